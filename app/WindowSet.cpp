@@ -1,0 +1,38 @@
+#include "app/WindowSet.h"
+
+#include "algorithms/Unit12.h"
+#include "algorithms/Unit14.h"
+#include "algorithms/Unit16.h"
+#include "algorithms/Unit4.h"
+#include "app/Unit13.h"
+#include "app/main.h"
+#include "linear/Unit17.h"
+#include "pages/Unit11.h"
+#include "pages/Unit18.h"
+#include "pages/Unit19.h"
+#include "pages/Unit3.h"
+#include "pages/Unit5.h"
+#include "pages/Unit6.h"
+#include "pages/Unit7.h"
+#include "pages/Unit8.h"
+#include "pages/Unit9.h"
+#include "ui/TApplication.h"
+
+void CreateWindowSet(TApplication& application) {
+    application.CreateForm(Form1);
+    application.CreateForm(Form3);
+    application.CreateForm(Form4);
+    application.CreateForm(Form5);
+    application.CreateForm(Form6);
+    application.CreateForm(Form7);
+    application.CreateForm(Form8);
+    application.CreateForm(Form9);
+    application.CreateForm(Form11);
+    application.CreateForm(Form12);
+    application.CreateForm(Form13);
+    application.CreateForm(Form14);
+    application.CreateForm(Form16);
+    application.CreateForm(Form17);
+    application.CreateForm(Form18);
+    application.CreateForm(Form19);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class TApplication;
+
+// Creates every window of the program once, the main menu first (which makes it the main
+// window), then the others in ascending number, all hidden.
+void CreateWindowSet(TApplication& application);
+
+// The caption of the exit question and of the program's desktop entry.
+inline constexpr const char* ApplicationTitleText = "Структуры данных";

@@ -1,0 +1,17 @@
+// The program: a teaching aid for a course on data structures.
+#include "app/WindowSet.h"
+#include "ui/TApplication.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if ((!platform || !*platform) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fputs("dstutor: нет графического дисплея (не задан DISPLAY или WAYLAND_DISPLAY)\n", stderr);
+        return 1;
+    }
+    TApplication application(argc, argv, ApplicationTitleText);
+    CreateWindowSet(application);
+    return application.Run();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/TopicPage.h"
+
+// The data structures overview page.
+class TForm18 : public TTopicPage {
+public:
+    TForm18();
+};
+
+extern TForm18* Form18;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/TButton.h"
+#include "ui/TForm.h"
+#include "ui/TWebBrowser.h"
+
+// The graph topic menu: the graphs page and the four graph algorithm windows.
+class TForm3 : public TForm {
+public:
+    TForm3();
+
+    TWebBrowser* WebBrowser1;
+    TButton* Button1; // breadth-first search window
+    TButton* Button2; // minimum spanning tree window
+    TButton* Button3; // Dijkstra window
+    TButton* Button4; // back to the main menu, non-linear branch open
+    TButton* Button5; // depth-first search window
+
+    void FormActivate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+
+private:
+    void OpenAlgorithmWindow(TForm* window, const char* caption);
+};
+
+extern TForm3* Form3;

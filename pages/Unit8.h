@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/TopicPage.h"
+
+// The simple structures topic page.
+class TForm8 : public TTopicPage {
+public:
+    TForm8();
+};
+
+extern TForm8* Form8;

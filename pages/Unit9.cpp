@@ -1,0 +1,6 @@
+#include "pages/Unit9.h"
+
+TForm9* Form9 = nullptr;
+
+TForm9::TForm9()
+    : TTopicPage("Form9", "static", "C:\\Tavrik\\data\\массив.mht", Example::None) {}

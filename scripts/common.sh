@@ -1,0 +1,42 @@
+# Shared by scripts/run and scripts/test: the Debian packages the project needs, configuring and
+# building. Source it; it defines functions only.
+
+DSTUTOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+DSTUTOR_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-translations-l10n libgl-dev
+    fonts-liberation2 fonts-dejavu-core
+)
+DSTUTOR_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth openbox libx11-dev libxtst-dev
+)
+
+dstutor_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs whichever of the given packages are missing; quick when none is.
+dstutor_install() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing Debian packages: ${missing[*]}"
+    dstutor_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    dstutor_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# dstutor_build BUILD_DIR [extra cmake arguments...]
+dstutor_build() {
+    local dir=$1
+    shift
+    cmake -S "$DSTUTOR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >"$dir.configure.log" 2>&1 ||
+        { cat "$dir.configure.log" >&2; return 1; }
+    cmake --build "$dir" -j "$(nproc)"
+}

@@ -1,0 +1,207 @@
+#include "tests/e2e/XSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+int Spawn(const std::vector<std::string>& argv, const std::string& display, const std::string& folder, int keepFd = -1) {
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0)
+        ::_exit(127);
+    if (!display.empty())
+        ::setenv("DISPLAY", display.c_str(), 1);
+    ::unsetenv("QT_QPA_PLATFORM");
+    ::unsetenv("WAYLAND_DISPLAY");
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
+    if (keepFd != 1)
+        ::dup2(null, 1);
+    for (int fd = 3; fd < 256; ++fd)
+        if (fd != keepFd)
+            ::close(fd);
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    ::_exit(127);
+}
+
+void Stop(int& pid) {
+    if (pid <= 0)
+        return;
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+} // namespace
+
+XSession::XSession(WindowManager manager) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return;
+    xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, "",
+                  "", fds[1]);
+    ::close(fds[1]);
+    std::string number;
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    ::close(fds[0]);
+    if (number.empty())
+        return;
+    displayName_ = ":" + number;
+    display_ = XOpenDisplay(displayName_.c_str());
+    if (display_ && manager == WindowManager::Openbox) {
+        manager_ = Spawn({"openbox", "--sm-disable"}, displayName_, "");
+        // The manager is running once it owns the screen's window manager selection.
+        const Atom selection = XInternAtom(display_, "WM_S0", False);
+        WaitUntil([&] { return XGetSelectionOwner(display_, selection) != None; });
+    }
+}
+
+XSession::~XSession() {
+    Stop(program_);
+    Stop(manager_);
+    if (display_)
+        XCloseDisplay(display_);
+    Stop(xvfb_);
+}
+
+bool XSession::Start(const std::string& program, const std::string& folder) {
+    program_ = Spawn({program}, displayName_, folder);
+    return program_ > 0;
+}
+
+bool XSession::ProgramRunning() {
+    if (program_ <= 0)
+        return false;
+    if (::waitpid(program_, nullptr, WNOHANG) == program_) {
+        program_ = -1;
+        return false;
+    }
+    return true;
+}
+
+std::string XSession::Title(unsigned long window) {
+    const Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display_, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+void XSession::Collect(unsigned long window, std::vector<unsigned long>& out) {
+    Window root, parent;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display_, window, &root, &parent, &children, &count))
+        return;
+    for (unsigned int i = 0; i < count; ++i) {
+        out.push_back(children[i]);
+        Collect(children[i], out);
+    }
+    if (children)
+        XFree(children);
+}
+
+QRect XSession::FindWindow(const std::string& title) {
+    std::vector<unsigned long> windows;
+    Collect(DefaultRootWindow(display_), windows);
+    for (unsigned long w : windows) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display_, w, &attributes) || attributes.map_state != IsViewable)
+            continue;
+        if (Title(w) != title)
+            continue;
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+        return QRect(x, y, attributes.width, attributes.height);
+    }
+    return {};
+}
+
+bool XSession::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
+
+QRect XSession::WaitForWindow(const std::string& title, std::chrono::milliseconds bound) {
+    QRect found;
+    WaitUntil([&] { return !(found = FindWindow(title)).isEmpty(); }, bound);
+    return found;
+}
+
+bool XSession::WaitForNoWindow(const std::string& title, std::chrono::milliseconds bound) {
+    return WaitUntil([&] { return FindWindow(title).isEmpty(); }, bound);
+}
+
+void XSession::Click(QPoint screen) {
+    XTestFakeMotionEvent(display_, -1, screen.x(), screen.y(), 0);
+    XFlush(display_);
+    XTestFakeButtonEvent(display_, 1, True, 0);
+    XTestFakeButtonEvent(display_, 1, False, 0);
+    XFlush(display_);
+}
+
+void XSession::PressKey(const char* keysym) {
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym));
+    XTestFakeKeyEvent(display_, code, True, 0);
+    XTestFakeKeyEvent(display_, code, False, 0);
+    XFlush(display_);
+}
+
+QImage XSession::Grab() {
+    const Window root = DefaultRootWindow(display_);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_, root, &attributes);
+    XImage* image = XGetImage(display_, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    QImage out(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x)
+            out.setPixel(x, y, XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return out;
+}
+
+QColor XSession::Pixel(QPoint screen) {
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), screen.x(), screen.y(), 1, 1, AllPlanes, ZPixmap);
+    const QColor color = QColor::fromRgb(XGetPixel(image, 0, 0) & 0xFFFFFF);
+    XDestroyImage(image);
+    return color;
+}

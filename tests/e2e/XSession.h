@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+// A real X display for end-to-end tests: a private Xvfb, optionally the openbox window manager,
+// the program started on it, and real input through the XTEST extension.
+class XSession {
+public:
+    enum class WindowManager { None, Openbox };
+
+    explicit XSession(WindowManager manager);
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool Ready() const { return display_ != nullptr; }
+    const std::string& DisplayName() const { return displayName_; }
+
+    // Starts a program on the display, in the given folder.
+    bool Start(const std::string& program, const std::string& folder);
+    bool ProgramRunning();
+
+    // The client area of the top-level window with this title, in screen coordinates; an empty
+    // rectangle while there is none.
+    QRect FindWindow(const std::string& title);
+    QRect WaitForWindow(const std::string& title, std::chrono::milliseconds bound = std::chrono::seconds(20));
+    bool WaitForNoWindow(const std::string& title, std::chrono::milliseconds bound = std::chrono::seconds(20));
+    // Waits until the condition holds, checking between short sleeps; false when the bound passed.
+    bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound = std::chrono::seconds(20));
+
+    void Click(QPoint screen);
+    void PressKey(const char* keysym);
+    QImage Grab();
+    QColor Pixel(QPoint screen);
+
+private:
+    void Collect(unsigned long window, std::vector<unsigned long>& out);
+    std::string Title(unsigned long window);
+
+    _XDisplay* display_ = nullptr;
+    std::string displayName_;
+    int xvfb_ = -1;
+    int manager_ = -1;
+    int program_ = -1;
+};

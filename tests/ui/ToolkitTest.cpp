@@ -1,0 +1,280 @@
+// The window toolkit's own rules, on bare forms: which activation handler runs for show, hide and
+// close sequences and late window-system events, and what a hide or a cover wipes.
+#include "ui/TApplication.h"
+#include "ui/TButton.h"
+#include "ui/TComboBox.h"
+#include "ui/TDialogs.h"
+#include "ui/TForm.h"
+#include "ui/TScreen.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <map>
+#include <string>
+
+namespace {
+
+class ProbeForm : public TForm {
+public:
+    ProbeForm(const std::string& name, std::map<std::string, int>& activations) : TForm(name) {
+        OnActivate = [this, &activations] {
+            ++activations[Name()];
+            // What an activation handler draws stays, whatever the hide before it wiped.
+            Canvas()->MoveTo(0, 0);
+            Canvas()->LineTo(10, 10);
+        };
+    }
+    TButton* AddButton(const std::string& name) { return Make<TButton>(name); }
+    TComboBox* AddCombo(const std::string& name) { return Make<TComboBox>(name); }
+};
+
+} // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+    std::map<std::string, int> activations;
+    ProbeForm* a = nullptr;
+    ProbeForm* b = nullptr;
+    ProbeForm* c = nullptr;
+    TScriptedDialogService* dialogs = nullptr;
+
+    void Settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() {
+        activations.clear();
+        a = new ProbeForm("A", activations);
+        b = new ProbeForm("B", activations);
+        c = new ProbeForm("C", activations);
+        a->SetBounds(100, 100, 800, 600);
+        b->SetBounds(150, 150, 300, 200);
+        c->SetBounds(100, 100, 800, 600);
+        auto scripted = std::make_unique<TScriptedDialogService>();
+        dialogs = scripted.get();
+        SetDialogService(std::move(scripted));
+    }
+
+    void cleanup() {
+        delete a;
+        delete b;
+        delete c;
+        activations.clear();
+    }
+
+    void showHideSequences_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("expected");
+        // Operations: +X shows X, -X hides X. Expected: activation counts of A, B, C.
+        QTest::newRow("show one") << "+A" << "1 0 0";
+        QTest::newRow("show twice runs once") << "+A +A" << "1 0 0";
+        QTest::newRow("second window") << "+A +B" << "1 1 0";
+        QTest::newRow("hide the active one") << "+A +B -B" << "2 1 0";
+        QTest::newRow("hide one beneath") << "+A +B -A" << "1 1 0";
+        QTest::newRow("bring back a shown one") << "+A +B +A" << "2 1 0";
+        QTest::newRow("hide the last") << "+A -A" << "1 0 0";
+        QTest::newRow("three deep") << "+A +B +C -C -B" << "2 2 1";
+        QTest::newRow("hide a hidden one") << "+A -B" << "1 0 0";
+    }
+
+    void showHideSequences() {
+        QFETCH(QString, script);
+        QFETCH(QString, expected);
+        const std::map<QString, TForm*> forms{{"A", a}, {"B", b}, {"C", c}};
+        for (const QString& step : script.split(' ')) {
+            TForm* form = forms.at(step.mid(1));
+            if (step.startsWith('+'))
+                form->Show();
+            else
+                form->Hide();
+            Settle();
+        }
+        const QString got = QString("%1 %2 %3").arg(activations["A"]).arg(activations["B"]).arg(activations["C"]);
+        QCOMPARE(got, expected);
+    }
+
+    void lateSystemActivationRunsNothing() {
+        a->Show();
+        b->Show();
+        // The window system reports A active before the toolkit's own activation of B came back.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(a->ClientWidget(), &activate);
+        QCOMPARE(activations["A"], 1);
+        QCOMPARE(Screen().ActiveForm(), b);
+        Settle();
+        QCOMPARE(Screen().ActiveForm(), b);
+    }
+
+    void systemActivationAfterModalBoxRunsNothing() {
+        a->Show();
+        b->Show();
+        Settle();
+        MessageDlg("x", TMsgDlgType::Information, TMsgDlgButtons::OK);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(a->ClientWidget(), &activate);
+        QCOMPARE(activations["A"], 1);
+        QCOMPARE(activations["B"], 1);
+    }
+
+    void userActivationRunsTheHandler() {
+        a->Show();
+        b->Show();
+        Settle();
+        QCOMPARE(Screen().ActiveForm(), b);
+        // Once the toolkit's own activation has come back, another window's activation is the user's.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(a->ClientWidget(), &activate);
+        QCOMPARE(activations["A"], 2);
+        QCOMPARE(Screen().ActiveForm(), a);
+        QCOMPARE(Screen().StackingOrder().back(), a);
+    }
+
+    void mousePressOnAnotherWindowActivatesIt() {
+        TButton* button = a->AddButton("ButtonA");
+        button->SetBounds(10, 10, 80, 30);
+        int clicks = 0;
+        button->OnClick = [&] { ++clicks; };
+        a->Show();
+        b->Show();
+        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+        QCOMPARE(activations["A"], 2);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(Screen().ActiveForm(), a);
+    }
+
+    void hideWipes() {
+        a->Show();
+        c->Show(); // c has a's bounds exactly
+        b->Show(); // b lies inside both
+        Settle();
+        for (TForm* form : {static_cast<TForm*>(a), static_cast<TForm*>(b), static_cast<TForm*>(c)}) {
+            form->Canvas()->Wipe();
+            form->Canvas()->MoveTo(1, 1);
+            form->Canvas()->LineTo(5, 5);
+        }
+        // A smaller window closed over larger ones takes nothing with it but its own drawings;
+        // the window that becomes active draws once more.
+        b->Hide();
+        QVERIFY(b->Canvas()->Ops().empty());
+        QCOMPARE(a->Canvas()->Ops().size(), size_t(1));
+        QCOMPARE(c->Canvas()->Ops().size(), size_t(2));
+        // A window of equal bounds wipes the one beneath, before that one's handler draws again.
+        c->Hide();
+        QVERIFY(c->Canvas()->Ops().empty());
+        QCOMPARE(a->Canvas()->Ops().size(), size_t(1));
+        QCOMPARE(a->Canvas()->Ops().front().x2, 10);
+    }
+
+    void activationAfterHideDrawsOverTheWipe() {
+        a->Show();
+        c->Show();
+        Settle();
+        a->Canvas()->MoveTo(0, 0);
+        a->Canvas()->LineTo(99, 99);
+        c->Hide();
+        QCOMPARE(activations["A"], 2);
+        QCOMPARE(a->Canvas()->Ops().size(), size_t(1));
+        QCOMPARE(a->Canvas()->Ops().front().x2, 10);
+    }
+
+    void dialogsDoNotWipe() {
+        a->Show();
+        a->Canvas()->MoveTo(0, 0);
+        a->Canvas()->LineTo(3, 3);
+        const size_t before = a->Canvas()->Ops().size();
+        MessageDlg("x", TMsgDlgType::Information, TMsgDlgButtons::OK);
+        InputBox("caption", "prompt", "1");
+        QCOMPARE(a->Canvas()->Ops().size(), before);
+    }
+
+    void coverWipe() {
+        a->Show();
+        b->SetBounds(1000, 800, 100, 100);
+        b->Show();
+        Settle();
+        for (TForm* form : {static_cast<TForm*>(a), static_cast<TForm*>(b)}) {
+            form->Canvas()->MoveTo(0, 0);
+            form->Canvas()->LineTo(3, 3);
+        }
+        Screen().CoverWipe(b, QRect(100, 100, 800, 600));
+        QVERIFY(a->Canvas()->Ops().empty());
+        QVERIFY(b->Canvas()->Ops().empty()); // the caller, even outside the cover
+    }
+
+    void canvasRecordsAndPaints() {
+        a->Show();
+        TCanvas* canvas = a->Canvas();
+        canvas->Wipe();
+        canvas->SetPenColor(clRed);
+        canvas->SetPenWidth(3);
+        canvas->Rectangle(48, 48, 52, 52);
+        canvas->SetPenColor(clBlack);
+        canvas->SetPenWidth(1);
+        canvas->MoveTo(10, 100);
+        canvas->LineTo(200, 100);
+        canvas->TextOut(20, 20, "7");
+        const std::vector<TCanvasOp> expected{
+            {TCanvasOp::Kind::Rectangle, clRed, 3, 48, 48, 52, 52, {}},
+            {TCanvasOp::Kind::Line, clBlack, 1, 10, 100, 200, 100, {}},
+            {TCanvasOp::Kind::Text, clBlack, 1, 20, 20, 20, 20, "7"},
+        };
+        QCOMPARE(canvas->Ops().size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            QVERIFY(canvas->Ops()[i] == expected[i]);
+        const QImage shot = a->ClientWidget()->grab().toImage();
+        QCOMPARE(shot.pixelColor(100, 100), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(48, 50), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(100, 300), a->ClientWidget()->palette().color(QPalette::Window));
+    }
+
+    void comboChangeRunsOnlyForTheUser() {
+        TComboBox* combo = a->AddCombo("ComboBox1");
+        int changes = 0;
+        combo->OnChange = [&] { ++changes; };
+        combo->SetText("0");
+        combo->Clear();
+        for (const char* item : {"1", "2", "3"})
+            combo->AddItem(item);
+        QCOMPARE(changes, 0);
+        QCOMPARE(combo->Text(), std::string());
+        combo->UserPick(1);
+        combo->UserPick(1);
+        QCOMPARE(changes, 2);
+        QCOMPARE(combo->Text(), std::string("2"));
+        combo->UserType("1");
+        QCOMPARE(combo->Text(), std::string("1"));
+        QCOMPARE(changes, 3);
+    }
+
+    void accessibleNameFollowsCaption() {
+        TButton* button = a->AddButton("Button7");
+        button->SetCaption("Полустатические СД");
+        QCOMPARE(button->Widget()->objectName(), QString("Button7"));
+        QCOMPARE(button->Widget()->accessibleName(), QString("Полустатические СД"));
+        button->SetCaption("x");
+        QCOMPARE(button->Widget()->accessibleName(), QString("x"));
+    }
+
+    void scriptedDialogsRecordAndAnswer() {
+        dialogs->PlanAnswer(TModalResult::Yes);
+        QCOMPARE(MessageDlg("q?", TMsgDlgType::Custom, TMsgDlgButtons::YesNo), TModalResult::Yes);
+        QCOMPARE(MessageDlg("q?", TMsgDlgType::Custom, TMsgDlgButtons::YesNo), TModalResult::No);
+        dialogs->PlanInput(std::string("42"));
+        QCOMPARE(InputBox("c", "p", "1"), std::string("42"));
+        QCOMPARE(InputBox("c", "p", "1"), std::string("1")); // cancelled: the default
+        QCOMPARE(dialogs->Records().size(), size_t(4));
+        QCOMPARE(dialogs->Records()[0].caption, std::string("toolkit test"));
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv, "toolkit test");
+    ToolkitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ToolkitTest.moc"

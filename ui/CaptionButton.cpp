@@ -1,0 +1,36 @@
+#include "ui/CaptionButton.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {}
+
+void CaptionButton::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void CaptionButton::SetWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    update();
+}
+
+QRect CaptionButton::CaptionArea() const { return rect().adjusted(3, 1, -3, -1); }
+
+int CaptionButton::CaptionFlags() const {
+    return Qt::AlignCenter | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    QRect area = CaptionArea();
+    if (isDown())
+        area.translate(1, 1);
+    painter.drawText(area, CaptionFlags(), caption_);
+}

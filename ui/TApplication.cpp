@@ -1,0 +1,56 @@
+#include "ui/TApplication.h"
+
+#include "ui/TDialogs.h"
+#include "ui/TForm.h"
+#include "ui/TScreen.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWidget>
+
+namespace {
+QFont WindowFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv, const std::string& title) : title_(title) {
+    // Wayland lets no program place its windows; under XWayland the program asks for X.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    // The web engine, loaded at the first page, needs OpenGL contexts shared from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    app_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setFont(WindowFont(11));
+    translator_ = std::make_unique<QTranslator>();
+    if (translator_->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator_.get());
+    SetApplicationTitle(title);
+}
+
+TApplication::~TApplication() {
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+        delete *it;
+    forms_.clear();
+}
+
+void TApplication::ApplyFont(QWidget* widget, int pixelSize) { widget->setFont(WindowFont(pixelSize)); }
+
+void TApplication::Adopt(TForm* form) {
+    if (forms_.empty())
+        Screen().SetMainForm(form);
+    forms_.push_back(form);
+}
+
+int TApplication::Run() {
+    if (TForm* main = Screen().MainForm())
+        main->Show();
+    return QApplication::exec();
+}

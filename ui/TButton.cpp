@@ -1,0 +1,34 @@
+#include "ui/TButton.h"
+
+#include "ui/CaptionButton.h"
+
+#include <QFontMetrics>
+
+TButton::TButton(TForm* owner, const std::string& name)
+    : TControl(owner, name, new CaptionButton), button_(static_cast<CaptionButton*>(Widget())) {
+    button_->setAutoDefault(false);
+    QObject::connect(button_, &QPushButton::clicked, [this] { Click(); });
+}
+
+void TButton::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    const QString text = QString::fromStdString(caption);
+    button_->SetCaption(text);
+    SetAccessibleText(caption);
+}
+
+void TButton::SetWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    button_->SetWordWrap(wrap);
+}
+
+void TButton::Click() {
+    if (OnClick)
+        OnClick();
+}
+
+bool TButton::CaptionFits() const {
+    const QRect area = button_->CaptionArea();
+    const QRect needed = QFontMetrics(button_->font()).boundingRect(area, button_->CaptionFlags(), button_->Caption());
+    return area.contains(needed);
+}

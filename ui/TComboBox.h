@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/TControl.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+
+// A drop-down list with an edit field. OnChange runs when the user picks an item (the same one
+// again included) or types into the field, never when the program sets, clears or fills it.
+class TComboBox : public TControl {
+public:
+    TComboBox(TForm* owner, const std::string& name);
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+    void Clear();
+    void AddItem(const std::string& item);
+    std::vector<std::string> Items() const;
+
+    // What a user does, for tests and scripted sessions: the same path as real input.
+    void UserType(const std::string& text);
+    void UserPick(int index);
+
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    QComboBox* box_;
+};

@@ -1,0 +1,40 @@
+#include "ui/TControl.h"
+
+#include "ui/TForm.h"
+
+#include <QWidget>
+
+TControl::TControl(TForm* owner, const std::string& name, QWidget* widget) : name_(name), widget_(widget) {
+    widget_->setParent(owner->ClientWidget());
+    widget_->setObjectName(QString::fromStdString(name));
+    widget_->show();
+}
+
+TControl::~TControl() = default;
+
+int TControl::Left() const { return widget_->x(); }
+int TControl::Top() const { return widget_->y(); }
+int TControl::Width() const { return widget_->width(); }
+int TControl::Height() const { return widget_->height(); }
+
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    const QRect bounds(left, top, qMax(0, width), qMax(0, height));
+    if (widget_->geometry() == bounds)
+        return;
+    widget_->setGeometry(bounds);
+    BoundsChanged();
+}
+
+void TControl::SetVisible(bool visible) {
+    visible_ = visible;
+    widget_->setVisible(visible);
+}
+
+void TControl::SetAccessibleText(const std::string& text) {
+    widget_->setAccessibleName(QString::fromStdString(text));
+}

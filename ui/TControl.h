@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+class TForm;
+
+// What every control of a form has: its designer name (the Qt widget's objectName), its place in
+// the form's client area, and its visibility.
+class TControl {
+public:
+    virtual ~TControl();
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBounds(int left, int top, int width, int height);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    TControl(TForm* owner, const std::string& name, QWidget* widget);
+    // Screen readers and tests find a control by the text it shows.
+    void SetAccessibleText(const std::string& text);
+    virtual void BoundsChanged() {}
+
+private:
+    std::string name_;
+    QWidget* widget_;
+    bool visible_ = true;
+};

@@ -1,0 +1,130 @@
+#include "ui/TDialogs.h"
+
+#include "ui/TScreen.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+std::unique_ptr<TDialogService>& CurrentService() {
+    static std::unique_ptr<TDialogService> service = std::make_unique<TRealDialogService>();
+    return service;
+}
+
+std::string& Title() {
+    static std::string title;
+    return title;
+}
+
+// Modal boxes are the toolkit's: the activation that follows their closing runs no handler.
+struct ModalScope {
+    ModalScope() { Screen().BeginModal(); }
+    ~ModalScope() { Screen().EndModal(); }
+};
+} // namespace
+
+TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    const ModalScope modal;
+    return DialogService().ShowMessage(text, type, buttons);
+}
+
+std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) {
+    const ModalScope modal;
+    return DialogService().AskText(caption, prompt, defaultText).value_or(defaultText);
+}
+
+std::unique_ptr<TDialogService> SetDialogService(std::unique_ptr<TDialogService> service) {
+    std::swap(CurrentService(), service);
+    return service;
+}
+
+TDialogService& DialogService() { return *CurrentService(); }
+
+void SetApplicationTitle(const std::string& title) { Title() = title; }
+const std::string& ApplicationTitle() { return Title(); }
+
+TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(QString::fromStdString(text));
+    switch (type) {
+    case TMsgDlgType::Information:
+        box.setIcon(QMessageBox::Information);
+        box.setWindowTitle(QStringLiteral("Информация"));
+        break;
+    case TMsgDlgType::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(QStringLiteral("Ошибка"));
+        break;
+    case TMsgDlgType::Custom:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setWindowTitle(QString::fromStdString(ApplicationTitle()));
+        break;
+    }
+    if (buttons == TMsgDlgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return TModalResult::Yes;
+    case QMessageBox::No:
+        return TModalResult::No;
+    case QMessageBox::Ok:
+        return TModalResult::OK;
+    default:
+        return buttons == TMsgDlgButtons::YesNo ? TModalResult::No : TModalResult::OK;
+    }
+}
+
+std::optional<std::string> TRealDialogService::AskText(const std::string& caption, const std::string& prompt,
+                                                       const std::string& defaultText) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QString::fromStdString(caption));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+std::vector<std::string> TScriptedDialogService::MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const TDialogRecord& record : records_)
+        if (record.kind == TDialogRecord::Kind::Message)
+            texts.push_back(record.text);
+    return texts;
+}
+
+void TScriptedDialogService::Clear() {
+    records_.clear();
+    answers_.clear();
+    inputs_.clear();
+    nextAnswer_ = 0;
+    nextInput_ = 0;
+}
+
+TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    const std::string caption = type == TMsgDlgType::Information ? "Информация"
+                                : type == TMsgDlgType::Error     ? "Ошибка"
+                                                                 : ApplicationTitle();
+    records_.push_back({TDialogRecord::Kind::Message, type, buttons, caption, text, {}});
+    if (nextAnswer_ < answers_.size())
+        return answers_[nextAnswer_++];
+    return buttons == TMsgDlgButtons::YesNo ? TModalResult::No : TModalResult::OK;
+}
+
+std::optional<std::string> TScriptedDialogService::AskText(const std::string& caption, const std::string& prompt,
+                                                           const std::string& defaultText) {
+    records_.push_back({TDialogRecord::Kind::Input, TMsgDlgType::Custom, TMsgDlgButtons::OK, caption, prompt, defaultText});
+    if (nextInput_ < inputs_.size())
+        return inputs_[nextInput_++];
+    return std::nullopt;
+}

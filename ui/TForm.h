@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ui/TCanvas.h"
+
+#include <QRect>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FormWindow;
+class QWidget;
+class TControl;
+
+// A top-level window of the program. Left and Top are screen coordinates, Width and Height the
+// outer size with the frame; controls are placed in the client area. Show, Hide and Close go
+// through the screen, which keeps the stacking order, runs activation handlers and wipes drawings.
+class TForm {
+public:
+    explicit TForm(const std::string& name);
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBounds(int left, int top, int width, int height);
+    QRect Bounds() const { return QRect(left_, top_, width_, height_); }
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    bool Visible() const;
+    void Show();
+    void Hide();
+    // Closing the main form ends the program; closing any other form hides it.
+    void Close();
+
+    TCanvas* Canvas() { return &canvas_; }
+
+    // Runs every time the form becomes the active form.
+    std::function<void()> OnActivate;
+
+    QWidget* ClientWidget() const;
+
+protected:
+    template <class T> T* Make(const std::string& name) {
+        auto control = std::make_unique<T>(this, name);
+        T* raw = control.get();
+        controls_.push_back(std::move(control));
+        return raw;
+    }
+
+private:
+    friend class FormWindow;
+    friend class TScreen;
+    void ApplyBounds();
+    void SystemMovedOrResized();
+    void SyncCanvasSize();
+
+    std::string name_;
+    std::string caption_;
+    FormWindow* window_;
+    TCanvas canvas_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    int left_ = 0, top_ = 0, width_ = 320, height_ = 240;
+    QMargins frame_;
+    bool applying_ = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/TControl.h"
+
+#include <string>
+
+class QLabel;
+
+// A line of text on the form's background. With AutoSize on (the default) it sizes itself to its
+// caption whenever the caption or the font changes.
+class TLabel : public TControl {
+public:
+    TLabel(TForm* owner, const std::string& name);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    void SetFontPixelSize(int pixels);
+    int FontPixelSize() const;
+
+private:
+    void Fit();
+
+    QLabel* label_;
+    std::string caption_;
+    bool autoSize_ = true;
+};

@@ -1,0 +1,32 @@
+#include "ui/TMemo.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+TMemo::TMemo(TForm* owner, const std::string& name)
+    : TControl(owner, name, new QPlainTextEdit), edit_(static_cast<QPlainTextEdit*>(Widget())) {
+    edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit_->setTabChangesFocus(true);
+    SetScrollBars(TScrollStyle::None);
+}
+
+std::vector<std::string> TMemo::Lines() const {
+    std::vector<std::string> lines;
+    for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next())
+        lines.push_back(block.text().toStdString());
+    return lines;
+}
+
+void TMemo::SetLines(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines)
+        list << QString::fromStdString(line);
+    edit_->setPlainText(list.join(QChar('\n')));
+    edit_->setAccessibleName(list.join(QChar(' ')).simplified());
+}
+
+void TMemo::SetScrollBars(TScrollStyle style) {
+    scrollBars_ = style;
+    edit_->setVerticalScrollBarPolicy(style == TScrollStyle::None ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    edit_->setHorizontalScrollBarPolicy(style == TScrollStyle::Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}

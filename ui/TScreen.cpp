@@ -1,0 +1,140 @@
+#include "ui/TScreen.h"
+
+#include "ui/FormWindow.h"
+#include "ui/TForm.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+TScreen& Screen() {
+    static TScreen screen;
+    return screen;
+}
+
+TScreen::TScreen() = default;
+
+void TScreen::Register(TForm* form) {
+    forms_.push_back(form);
+    if (!filterInstalled_ && qApp) {
+        qApp->installEventFilter(this);
+        filterInstalled_ = true;
+    }
+}
+
+void TScreen::Unregister(TForm* form) {
+    std::erase(forms_, form);
+    std::erase(shown_, form);
+    if (active_ == form)
+        active_ = nullptr;
+    if (mainForm_ == form)
+        mainForm_ = nullptr;
+}
+
+bool TScreen::IsShown(const TForm* form) const { return std::find(shown_.begin(), shown_.end(), form) != shown_.end(); }
+
+void TScreen::Raise(TForm* form) {
+    std::erase(shown_, form);
+    shown_.push_back(form);
+    static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (canRaise)
+        form->window_->raise();
+}
+
+void TScreen::RequestSystemFocus() {
+    if (!active_)
+        return;
+    expectingEcho_ = true;
+    active_->window_->activateWindow();
+}
+
+void TScreen::Activate(TForm* form) {
+    active_ = form;
+    RequestSystemFocus();
+    if (form->OnActivate)
+        form->OnActivate();
+}
+
+void TScreen::ShowForm(TForm* form) {
+    if (!IsShown(form)) {
+        form->ApplyBounds();
+        form->window_->show();
+    }
+    Raise(form);
+    if (active_ != form)
+        Activate(form);
+    else
+        RequestSystemFocus();
+}
+
+void TScreen::HideForm(TForm* form) {
+    if (!IsShown(form))
+        return;
+    const QRect hidden = form->Bounds();
+    std::erase(shown_, form);
+    form->window_->hide();
+    // What the hidden window covered repaints, and drawings do not survive a repaint.
+    form->canvas_.Wipe();
+    for (TForm* other : shown_)
+        if (hidden.contains(other->Bounds()))
+            other->canvas_.Wipe();
+    if (active_ == form) {
+        active_ = nullptr;
+        if (!shown_.empty())
+            Activate(shown_.back());
+    }
+}
+
+void TScreen::CloseForm(TForm* form) {
+    if (form == mainForm_) {
+        if (OnTerminate)
+            OnTerminate();
+        else
+            QCoreApplication::quit();
+        return;
+    }
+    HideForm(form);
+}
+
+void TScreen::CoverWipe(TForm* caller, const QRect& cover) {
+    if (caller)
+        caller->canvas_.Wipe();
+    for (TForm* form : shown_)
+        if (form->Bounds().intersects(cover))
+            form->canvas_.Wipe();
+}
+
+void TScreen::BeginModal() { ++modalDepth_; }
+
+void TScreen::EndModal() {
+    if (modalDepth_ > 0)
+        --modalDepth_;
+    RequestSystemFocus();
+}
+
+void TScreen::ActivateByUser(TForm* form) {
+    Raise(form);
+    Activate(form);
+}
+
+void TScreen::SystemActivated(TForm* form) {
+    if (form == active_) {
+        expectingEcho_ = false;
+        return;
+    }
+    if (expectingEcho_ || modalDepth_ > 0 || !IsShown(form))
+        return;
+    ActivateByUser(form);
+}
+
+bool TScreen::eventFilter(QObject* watched, QEvent* event) {
+    // A press on another window of the program is the user bringing it forward, whatever the
+    // window manager reports about focus afterwards.
+    if (event->type() == QEvent::MouseButtonPress && modalDepth_ == 0 && watched->isWidgetType()) {
+        auto* window = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window());
+        if (window && window->Form() != active_ && IsShown(window->Form()))
+            ActivateByUser(window->Form());
+    }
+    return QObject::eventFilter(watched, event);
+}

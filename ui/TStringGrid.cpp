@@ -1,0 +1,69 @@
+#include "ui/TStringGrid.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace {
+constexpr int DefaultColWidth = 64;
+constexpr int DefaultRowHeight = 24;
+}
+
+TStringGrid::TStringGrid(TForm* owner, const std::string& name)
+    : TControl(owner, name, new QTableWidget), table_(static_cast<QTableWidget*>(Widget())) {
+    table_->horizontalHeader()->hide();
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setMinimumSectionSize(1);
+    table_->verticalHeader()->setMinimumSectionSize(1);
+    table_->horizontalHeader()->setDefaultSectionSize(DefaultColWidth);
+    table_->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideNone);
+    table_->setColumnCount(5);
+    table_->setRowCount(5);
+}
+
+int TStringGrid::ColCount() const { return table_->columnCount(); }
+int TStringGrid::RowCount() const { return table_->rowCount(); }
+void TStringGrid::SetColCount(int count) { table_->setColumnCount(qMax(1, count)); }
+void TStringGrid::SetRowCount(int count) { table_->setRowCount(qMax(1, count)); }
+
+std::string TStringGrid::Cell(int col, int row) const {
+    const QTableWidgetItem* item = table_->item(row, col);
+    return item ? item->text().toStdString() : std::string();
+}
+
+void TStringGrid::SetCell(int col, int row, const std::string& text) {
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
+        return;
+    QTableWidgetItem* item = table_->item(row, col);
+    const QString value = QString::fromStdString(text);
+    if (!item) {
+        item = new QTableWidgetItem(value);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (col == 0 || row == 0) {
+            item->setBackground(table_->palette().button());
+            item->setFlags(Qt::ItemIsEnabled);
+        }
+        table_->setItem(row, col, item);
+    } else {
+        item->setText(value);
+    }
+}
+
+int TStringGrid::ColWidth(int col) const { return table_->columnWidth(col); }
+int TStringGrid::RowHeight(int row) const { return table_->rowHeight(row); }
+void TStringGrid::SetColWidth(int col, int width) { table_->setColumnWidth(col, width); }
+void TStringGrid::SetRowHeight(int row, int height) { table_->setRowHeight(row, height); }
+
+bool TStringGrid::HorizontalScrollBarShown() const { return table_->horizontalScrollBar()->maximum() > 0; }
+bool TStringGrid::VerticalScrollBarShown() const { return table_->verticalScrollBar()->maximum() > 0; }
+
+void TStringGrid::BeginUpdate() { table_->setUpdatesEnabled(false); }
+void TStringGrid::EndUpdate() { table_->setUpdatesEnabled(true); }

@@ -1,0 +1,104 @@
+#include "ui/TWebBrowser.h"
+
+#include "ui/PagePath.h"
+#include "ui/WebEngineView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLibrary>
+#include <QWidget>
+
+#include <unistd.h>
+
+namespace {
+EngineMode engineMode = EngineMode::Real;
+std::filesystem::path dataFolderOverride;
+
+CreateWebEngineViewFunction LoadEngineModule() {
+    static CreateWebEngineViewFunction create = [] {
+        // The engine's sandbox cannot run as root; a student's session keeps it.
+        if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        const QString appDir = QCoreApplication::applicationDirPath();
+        const QStringList candidates = {
+            appDir + "/libdstutor_webengine.so",
+            appDir + "/../" DSTUTOR_INSTALL_LIBDIR "/dstutor/libdstutor_webengine.so",
+        };
+        for (const QString& file : candidates) {
+            QLibrary library(QDir::cleanPath(file));
+            if (!library.load())
+                continue;
+            if (auto function = reinterpret_cast<CreateWebEngineViewFunction>(library.resolve(CreateWebEngineViewSymbol)))
+                return function;
+        }
+        return CreateWebEngineViewFunction(nullptr);
+    }();
+    return create;
+}
+} // namespace
+
+TWebBrowser::TWebBrowser(TForm* owner, const std::string& name) : TControl(owner, name, new QWidget) {
+    Widget()->setAutoFillBackground(true);
+    Widget()->setBackgroundRole(QPalette::Base);
+}
+
+TWebBrowser::~TWebBrowser() { delete view_; }
+
+void TWebBrowser::SetEngineMode(EngineMode mode) { engineMode = mode; }
+EngineMode TWebBrowser::Mode() { return engineMode; }
+
+std::filesystem::path TWebBrowser::DataFolder() {
+    if (!dataFolderOverride.empty())
+        return dataFolderOverride;
+    const std::filesystem::path appDir = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path beside = appDir / "data";
+    std::error_code error;
+    if (std::filesystem::is_directory(beside, error))
+        return beside;
+    return (appDir / ".." / "share" / "dstutor" / "data").lexically_normal();
+}
+
+void TWebBrowser::SetDataFolder(const std::filesystem::path& folder) { dataFolderOverride = folder; }
+
+bool TWebBrowser::CreateEngine() {
+    if (view_)
+        return true;
+    const CreateWebEngineViewFunction create = LoadEngineModule();
+    if (!create) {
+        if (!failure_) {
+            failure_ = new QLabel(QStringLiteral("Модуль показа страниц не найден (libdstutor_webengine.so)."), Widget());
+            failure_->setWordWrap(true);
+            failure_->setGeometry(Widget()->rect().adjusted(8, 8, -8, -8));
+            failure_->show();
+        }
+        return false;
+    }
+    view_ = create(Widget());
+    view_->OnLoadFinished = [this](bool ok) {
+        Widget()->setAccessibleName(view_->Title());
+        if (OnLoadFinished)
+            OnLoadFinished(ok);
+    };
+    view_->Widget()->setGeometry(Widget()->rect());
+    view_->Widget()->show();
+    return true;
+}
+
+void TWebBrowser::BoundsChanged() {
+    if (view_)
+        view_->Widget()->setGeometry(Widget()->rect());
+    if (failure_)
+        failure_->setGeometry(Widget()->rect().adjusted(8, 8, -8, -8));
+}
+
+void TWebBrowser::Navigate(const std::string& path) {
+    ++navigations_;
+    lastPath_ = path;
+    lastFile_ = MapPagePath(path, DataFolder());
+    if (engineMode == EngineMode::None || !CreateEngine())
+        return;
+    view_->Load(QString::fromStdString(lastFile_.string()));
+}
+
+std::string TWebBrowser::Title() const { return view_ ? view_->Title().toStdString() : std::string(); }

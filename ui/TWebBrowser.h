@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/TControl.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QLabel;
+class WebEngineView;
+
+// Whether web-page controls load the real engine, or only remember what they were asked to show
+// (long scripted sessions run thousands of navigations without one).
+enum class EngineMode { Real, None };
+
+// The web-page control. Navigate takes the program's fixed Windows page paths; the engine is
+// created at the first navigation. A page that is missing is reported by the engine's own error
+// page inside the control.
+class TWebBrowser : public TControl {
+public:
+    TWebBrowser(TForm* owner, const std::string& name);
+    ~TWebBrowser() override;
+
+    void Navigate(const std::string& path);
+
+    const std::string& LastPath() const { return lastPath_; }
+    const std::filesystem::path& LastFile() const { return lastFile_; }
+    int NavigationCount() const { return navigations_; }
+    std::string Title() const;
+    bool EngineLoaded() const { return view_ != nullptr; }
+    std::function<void(bool ok)> OnLoadFinished;
+
+    static void SetEngineMode(EngineMode mode);
+    static EngineMode Mode();
+    // The folder that C:\Tavrik\data\ names: beside the executable in the build tree, or
+    // <prefix>/share/dstutor/data once installed.
+    static std::filesystem::path DataFolder();
+    static void SetDataFolder(const std::filesystem::path& folder);
+
+protected:
+    void BoundsChanged() override;
+
+private:
+    bool CreateEngine();
+
+    WebEngineView* view_ = nullptr;
+    QLabel* failure_ = nullptr;
+    std::string lastPath_;
+    std::filesystem::path lastFile_;
+    int navigations_ = 0;
+};

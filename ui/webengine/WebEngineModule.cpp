@@ -1,0 +1,66 @@
+// The web engine behind the web-page control, built as a module that the control loads at its
+// first page. Pages are local documents: the engine may read local files and nothing else, and it
+// keeps no profile on disk.
+#include "ui/WebEngineView.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+namespace {
+
+class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QString scheme = info.requestUrl().scheme();
+        if (scheme != "file" && scheme != "data" && scheme != "cid" && scheme != "blob" && scheme != "about")
+            info.block(true);
+    }
+};
+
+class EngineView : public WebEngineView {
+public:
+    explicit EngineView(QWidget* parent) {
+        view_ = new QWebEngineView(parent);
+        auto* page = new QWebEnginePage(SharedProfile(), view_);
+        page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        page->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        view_->setPage(page);
+        QObject::connect(view_, &QWebEngineView::loadFinished, [this](bool ok) {
+            if (OnLoadFinished)
+                OnLoadFinished(ok);
+        });
+    }
+
+    QWidget* Widget() override { return view_; }
+    void Load(const QString& localFile) override { view_->load(QUrl::fromLocalFile(localFile)); }
+    QString Title() const override { return view_->title(); }
+
+private:
+    // One profile for every view, owned by the application so that it outlives the pages.
+    // Unnamed, it is off the record: no cache, cookies or history are written.
+    static QWebEngineProfile* SharedProfile() {
+        static QWebEngineProfile* profile = [] {
+            auto* p = new QWebEngineProfile(QCoreApplication::instance());
+            p->setUrlRequestInterceptor(new LocalOnlyInterceptor(p));
+            p->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+            p->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+            return p;
+        }();
+        return profile;
+    }
+
+    QWebEngineView* view_;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT WebEngineView* dstutor_create_web_engine_view(QWidget* parent) {
+    return new EngineView(parent);
+}
