@@ -1,7 +1,88 @@
 #include "algorithms/Unit14.h"
 
+#include "graph/MatrixGrid.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/TColor.h"
+
 TForm14* Form14 = nullptr;
 
-TForm14::TForm14() : TForm("Form14") {
+namespace {
+constexpr int MarkerPenWidth = 3;
+constexpr int TreePenWidth = 2;
+} // namespace
+
+TForm14::TForm14() : TGraphWindow("Form14", GraphWindowKind::SpanningTree) {
     SetBounds(100, 100, 800, 600);
+    Button1->OnClick = [this] { Button1Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
+    Button4->OnClick = [this] { Button4Click(); };
+}
+
+// The new picture is drawn over the old one: this window never wipes its canvas.
+void TForm14::Button1Click() {
+    const std::string fileName = Edit1->Text();
+    tree_.BeginLoad();
+    if (!AcceptGraphFile(fileName))
+        return;
+    tree_.AcceptGraph(graph_.n);
+    ShowLength();
+    FillMatrixGrid(*StringGrid1, graph_);
+    DrawPicture(VertexSquares::NewColours, 0);
+    for (int i = 1; i <= graph_.n; ++i) {
+        const SquareColour& colour = picture_.colours[i];
+        tree_.SetDrawColour(i, colour.red, colour.green, colour.blue);
+    }
+    ShowAB();
+    DrawSquares();
+}
+
+void TForm14::Button2Click() {
+    const SpanningTreeStep step = tree_.Step(graph_);
+    switch (step.outcome) {
+    case SpanningTreeOutcome::NoGraph:
+        ShowNotStartedMessage();
+        return;
+    case SpanningTreeOutcome::Complete:
+        ShowSolvedMessage();
+        return;
+    case SpanningTreeOutcome::NoEdge:
+        return;
+    case SpanningTreeOutcome::Joined:
+        break;
+    }
+    TCanvas& canvas = *Canvas();
+    canvas.SetPenColor(clRed);
+    canvas.SetPenWidth(TreePenWidth);
+    DrawPlotLine(canvas, picture_.layout, step.c, step.r);
+    ShowLength();
+    ShowAB();
+    DrawSquares();
+}
+
+void TForm14::Button4Click() {
+    if (tree_.JoinedCount == 0) {
+        ShowNotStartedMessage();
+        return;
+    }
+    while (tree_.JoinedCount < graph_.n)
+        Button2->Click();
+}
+
+void TForm14::ShowAB() {
+    const EdgeLabels labels = tree_.ShowAB();
+    Label3->SetCaption(labels.a);
+    Label4->SetCaption(labels.b);
+}
+
+void TForm14::ShowLength() {
+    Label5->SetCaption(tree_.ShowLength(DecimalSeparator()));
+}
+
+void TForm14::DrawSquares() {
+    TCanvas& canvas = *Canvas();
+    for (int p = 1; p <= graph_.n; ++p) {
+        canvas.SetPenWidth(MarkerPenWidth);
+        canvas.SetPenColor(RGB(tree_.VertexRed[p], tree_.VertexGreen[p], tree_.VertexBlue[p]));
+        DrawVertexSquare(canvas, picture_.layout, p);
+    }
 }

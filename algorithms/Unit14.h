@@ -1,10 +1,24 @@
 #pragma once
 
-#include "ui/TForm.h"
+#include "algorithms/SpanningTreeRun.h"
+#include "graph/TGraphWindow.h"
 
-class TForm14 : public TForm {
+// The minimum spanning tree window: Kruskal's rule on the complete graph of the file's points,
+// one edge per step; the vertex squares show the colour classes as they merge.
+class TForm14 : public TGraphWindow {
   public:
     TForm14();
+
+    void Button1Click(); // load the points and start a new tree
+    void Button2Click(); // one step
+    void Button4Click(); // run to the end
+
+  private:
+    void ShowAB();
+    void ShowLength();
+    void DrawSquares();
+
+    SpanningTreeRun tree_;
 };
 
 extern TForm14* Form14;

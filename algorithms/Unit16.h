@@ -1,10 +1,25 @@
 #pragma once
 
-#include "ui/TForm.h"
+#include "algorithms/DepthFirstRun.h"
+#include "graph/TGraphWindow.h"
 
-class TForm16 : public TForm {
+// The depth-first search window: which vertices the chosen one reaches, one vertex popped from
+// the stack per step; every step repaints the markers, red for reached and blue for the others.
+class TForm16 : public TGraphWindow {
   public:
     TForm16();
+
+    void Button1Click();    // load the graph file
+    void ComboBox2Change(); // start from the chosen vertex
+    void Button2Click();    // one step
+    void Button4Click();    // run to the end
+
+  private:
+    void ShowS();
+    // Writes the visited label and repaints every marker from it.
+    void ShowC();
+
+    DepthFirstRun search_;
 };
 
 extern TForm16* Form16;

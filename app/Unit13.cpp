@@ -6,4 +6,6 @@ TForm13* Form13 = nullptr;
 
 TForm13::TForm13() : TForm("Form13") {}
 
-void CoverWipe(TForm* caller) { Screen().CoverWipe(caller, Form13->Bounds()); }
+void CoverWipe(TForm* caller) {
+    Screen().CoverWipe(caller, Form13->Bounds());
+}

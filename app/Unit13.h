@@ -5,7 +5,7 @@
 // The blank cover window. It is never left visible: CoverWipe stands for showing it over the
 // full-size windows and hiding it at once, which wipes what was drawn beneath it.
 class TForm13 : public TForm {
-public:
+  public:
     TForm13();
 };
 

@@ -81,7 +81,8 @@ void TForm1::FormActivate() {
     Button11->SetBounds(30, Height() - 90, 50, 40);
 
     Canvas()->SetPenWidth(3);
-    const int b3 = Button3->Left(), b5 = Button5->Left(), b7 = Button7->Left(), b9 = Button9->Left();
+    const int b3 = Button3->Left(), b5 = Button5->Left(), b7 = Button7->Left(),
+              b9 = Button9->Left();
     const int t3 = Button3->Top();
     Line(400, 90, 400, 140);
     Line(b3 + 85, 140, b9 + 85, 140);
@@ -114,17 +115,33 @@ void TForm1::Button9Click() {
     PlaceSubButton(Button8, l + 30, t + 90, "графы");
 }
 
-void TForm1::Button1Click() { Form18->Show(); }
-void TForm1::Button2Click() { Form5->Show(); }
-void TForm1::Button3Click() { Form8->Show(); }
-void TForm1::Button4Click() { Form6->Show(); }
-void TForm1::Button5Click() { Form9->Show(); }
-void TForm1::Button6Click() { Form7->Show(); }
-void TForm1::Button8Click() { Form3->Show(); }
-void TForm1::Button11Click() { Form19->Show(); }
+void TForm1::Button1Click() {
+    Form18->Show();
+}
+void TForm1::Button2Click() {
+    Form5->Show();
+}
+void TForm1::Button3Click() {
+    Form8->Show();
+}
+void TForm1::Button4Click() {
+    Form6->Show();
+}
+void TForm1::Button5Click() {
+    Form9->Show();
+}
+void TForm1::Button6Click() {
+    Form7->Show();
+}
+void TForm1::Button8Click() {
+    Form3->Show();
+}
+void TForm1::Button11Click() {
+    Form19->Show();
+}
 
 void TForm1::Button10Click() {
-    if (MessageDlg("Вы уверены что хотите выйти из программы?", TMsgDlgType::Custom, TMsgDlgButtons::YesNo) ==
-        TModalResult::Yes)
+    if (MessageDlg("Вы уверены что хотите выйти из программы?", TMsgDlgType::Custom,
+                   TMsgDlgButtons::YesNo) == TModalResult::Yes)
         Close();
 }

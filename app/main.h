@@ -6,7 +6,7 @@
 // The main menu: the tree of topics, with the semi-static and non-linear branches that open
 // under their buttons. Closing it ends the program.
 class TForm1 : public TForm {
-public:
+  public:
     TForm1();
 
     TButton* Button1;  // root: data structures in general
@@ -34,7 +34,7 @@ public:
     void Button10Click();
     void Button11Click();
 
-private:
+  private:
     void Line(int x1, int y1, int x2, int y2);
     void PlaceSubButton(TButton* button, int left, int top, const char* caption);
 };

@@ -3,7 +3,8 @@
 #include "app/main.h"
 #include "linear/Unit17.h"
 
-TTopicPage::TTopicPage(const std::string& name, const std::string& caption, const std::string& page, Example example)
+TTopicPage::TTopicPage(const std::string& name, const std::string& caption, const std::string& page,
+                       Example example)
     : TForm(name), caption_(caption), page_(page) {
     WebBrowser1 = Make<TWebBrowser>("WebBrowser1");
     Button1 = Make<TButton>("Button1");
@@ -40,4 +41,6 @@ void TTopicPage::Button1Click() {
         Form1->Button7->Click();
 }
 
-void TTopicPage::Button2Click() { Form17->Show(); }
+void TTopicPage::Button2Click() {
+    Form17->Show();
+}

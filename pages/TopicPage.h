@@ -10,10 +10,11 @@
 // deque and queue pages an example button that opens the linear structures window. Every
 // activation lays the window out again and loads the page afresh.
 class TTopicPage : public TForm {
-public:
+  public:
     enum class Example { None, LinearStructures };
 
-    TTopicPage(const std::string& name, const std::string& caption, const std::string& page, Example example);
+    TTopicPage(const std::string& name, const std::string& caption, const std::string& page,
+               Example example);
 
     TWebBrowser* WebBrowser1;
     TButton* Button1;           // back to the main menu
@@ -25,7 +26,7 @@ public:
 
     const std::string& PagePath() const { return page_; }
 
-private:
+  private:
     std::string caption_;
     std::string page_;
 };

@@ -11,7 +11,9 @@ TForm11::TForm11() : TForm("Form11") {
     Button1->OnClick = [this] { Button1Click(); };
 }
 
-void TForm11::Button1Click() { Close(); }
+void TForm11::Button1Click() {
+    Close();
+}
 
 void ShowGraphPage(const std::string& caption, const std::string& page) {
     Form11->SetTop(100);

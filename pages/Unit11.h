@@ -9,7 +9,7 @@
 // The page window that the four graph windows share for their task statements and theory. It has
 // no activation handler: the graph window that opens it places it and gives it its page.
 class TForm11 : public TForm {
-public:
+  public:
     TForm11();
 
     TWebBrowser* WebBrowser1;

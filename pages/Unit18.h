@@ -4,7 +4,7 @@
 
 // The data structures overview page.
 class TForm18 : public TTopicPage {
-public:
+  public:
     TForm18();
 };
 

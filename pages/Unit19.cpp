@@ -45,9 +45,15 @@ void TForm19::FormActivate() {
     WebBrowser1->Navigate("C:\\Tavrik\\data\\help.mht");
 }
 
-void TForm19::Button2Click() { WebBrowser1->Navigate("C:\\Tavrik\\data\\help1.mht"); }
-void TForm19::Button3Click() { WebBrowser1->Navigate("C:\\Tavrik\\data\\help2.mht"); }
-void TForm19::Button4Click() { WebBrowser1->Navigate("C:\\Tavrik\\data\\help3.mht"); }
+void TForm19::Button2Click() {
+    WebBrowser1->Navigate("C:\\Tavrik\\data\\help1.mht");
+}
+void TForm19::Button3Click() {
+    WebBrowser1->Navigate("C:\\Tavrik\\data\\help2.mht");
+}
+void TForm19::Button4Click() {
+    WebBrowser1->Navigate("C:\\Tavrik\\data\\help3.mht");
+}
 
 void TForm19::Button1Click() {
     Hide();

@@ -7,7 +7,7 @@
 
 // The help window: the general help page and three further help pages.
 class TForm19 : public TForm {
-public:
+  public:
     TForm19();
 
     TWebBrowser* WebBrowser1;

@@ -55,10 +55,18 @@ void TForm3::OpenAlgorithmWindow(TForm* window, const char* caption) {
     window->Show();
 }
 
-void TForm3::Button1Click() { OpenAlgorithmWindow(Form12, "Поиск в ширину"); }
-void TForm3::Button5Click() { OpenAlgorithmWindow(Form16, "Поиск в глубину"); }
-void TForm3::Button3Click() { OpenAlgorithmWindow(Form4, "Алгоритм Дейкстры"); }
-void TForm3::Button2Click() { OpenAlgorithmWindow(Form14, "Алгоритм Краскала"); }
+void TForm3::Button1Click() {
+    OpenAlgorithmWindow(Form12, "Поиск в ширину");
+}
+void TForm3::Button5Click() {
+    OpenAlgorithmWindow(Form16, "Поиск в глубину");
+}
+void TForm3::Button3Click() {
+    OpenAlgorithmWindow(Form4, "Алгоритм Дейкстры");
+}
+void TForm3::Button2Click() {
+    OpenAlgorithmWindow(Form14, "Алгоритм Краскала");
+}
 
 void TForm3::Button4Click() {
     Hide();

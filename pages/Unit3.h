@@ -6,7 +6,7 @@
 
 // The graph topic menu: the graphs page and the four graph algorithm windows.
 class TForm3 : public TForm {
-public:
+  public:
     TForm3();
 
     TWebBrowser* WebBrowser1;
@@ -23,7 +23,7 @@ public:
     void Button4Click();
     void Button5Click();
 
-private:
+  private:
     void OpenAlgorithmWindow(TForm* window, const char* caption);
 };
 

@@ -4,7 +4,7 @@
 
 // The stack topic page.
 class TForm5 : public TTopicPage {
-public:
+  public:
     TForm5();
 };
 

@@ -4,7 +4,7 @@
 
 // The deque topic page.
 class TForm6 : public TTopicPage {
-public:
+  public:
     TForm6();
 };
 

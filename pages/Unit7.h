@@ -4,7 +4,7 @@
 
 // The queue topic page.
 class TForm7 : public TTopicPage {
-public:
+  public:
     TForm7();
 };
 

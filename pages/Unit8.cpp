@@ -2,5 +2,4 @@
 
 TForm8* Form8 = nullptr;
 
-TForm8::TForm8()
-    : TTopicPage("Form8", "simple", "C:\\Tavrik\\data\\простые.mht", Example::None) {}
+TForm8::TForm8() : TTopicPage("Form8", "simple", "C:\\Tavrik\\data\\простые.mht", Example::None) {}

@@ -4,7 +4,7 @@
 
 // The simple structures topic page.
 class TForm8 : public TTopicPage {
-public:
+  public:
     TForm8();
 };
 

@@ -2,5 +2,4 @@
 
 TForm9* Form9 = nullptr;
 
-TForm9::TForm9()
-    : TTopicPage("Form9", "static", "C:\\Tavrik\\data\\массив.mht", Example::None) {}
+TForm9::TForm9() : TTopicPage("Form9", "static", "C:\\Tavrik\\data\\массив.mht", Example::None) {}

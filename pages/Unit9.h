@@ -4,7 +4,7 @@
 
 // The static structures (arrays and records) topic page.
 class TForm9 : public TTopicPage {
-public:
+  public:
     TForm9();
 };
 

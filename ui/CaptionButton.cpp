@@ -16,7 +16,9 @@ void CaptionButton::SetWordWrap(bool wrap) {
     update();
 }
 
-QRect CaptionButton::CaptionArea() const { return rect().adjusted(3, 1, -3, -1); }
+QRect CaptionButton::CaptionArea() const {
+    return rect().adjusted(3, 1, -3, -1);
+}
 
 int CaptionButton::CaptionFlags() const {
     return Qt::AlignCenter | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
@@ -28,7 +30,8 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     QRect area = CaptionArea();
     if (isDown())
         area.translate(1, 1);

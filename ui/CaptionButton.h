@@ -5,7 +5,7 @@
 // The widget behind TButton: a push button face with a caption painted centred, optionally
 // word-wrapped, in the space inside the bevel.
 class CaptionButton : public QPushButton {
-public:
+  public:
     explicit CaptionButton(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
@@ -14,10 +14,10 @@ public:
     int CaptionFlags() const;
     QString Caption() const { return caption_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString caption_;
     bool wordWrap_ = false;
 };

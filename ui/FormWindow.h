@@ -7,18 +7,18 @@ class TForm;
 // The Qt window behind a TForm: paints the background and the form's retained drawings, and
 // passes the window system's close, move, resize and activation events to the toolkit.
 class FormWindow : public QWidget {
-public:
+  public:
     explicit FormWindow(TForm* form);
 
     TForm* Form() const { return form_; }
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     TForm* form_;
 };

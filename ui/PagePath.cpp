@@ -47,7 +47,8 @@ std::string FoldCase(std::string_view utf8) {
     return out;
 }
 
-std::filesystem::path MapPagePath(std::string_view windowsPath, const std::filesystem::path& dataFolder) {
+std::filesystem::path MapPagePath(std::string_view windowsPath,
+                                  const std::filesystem::path& dataFolder) {
     if (!HasDataPrefix(windowsPath))
         return std::filesystem::path(std::string(windowsPath));
     const std::string name(windowsPath.substr(DataPrefix.size()));
@@ -56,7 +57,8 @@ std::filesystem::path MapPagePath(std::string_view windowsPath, const std::files
     if (std::filesystem::is_regular_file(exact, error))
         return exact;
     const std::string folded = FoldCase(name);
-    for (std::filesystem::directory_iterator it(dataFolder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(dataFolder, error), end; !error && it != end;
+         it.increment(error)) {
         if (FoldCase(it->path().filename().string()) == folded)
             return it->path();
     }

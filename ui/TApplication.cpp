@@ -13,7 +13,8 @@
 namespace {
 QFont WindowFont(int pixelSize) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -21,8 +22,8 @@ QFont WindowFont(int pixelSize) {
 
 TApplication::TApplication(int& argc, char** argv, const std::string& title) : title_(title) {
     // Wayland lets no program place its windows; under XWayland the program asks for X.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     // The web engine, loaded at the first page, needs OpenGL contexts shared from the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -41,7 +42,9 @@ TApplication::~TApplication() {
     forms_.clear();
 }
 
-void TApplication::ApplyFont(QWidget* widget, int pixelSize) { widget->setFont(WindowFont(pixelSize)); }
+void TApplication::ApplyFont(QWidget* widget, int pixelSize) {
+    widget->setFont(WindowFont(pixelSize));
+}
 
 void TApplication::Adopt(TForm* form) {
     if (forms_.empty())

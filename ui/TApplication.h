@@ -12,7 +12,7 @@ class TForm;
 // (fonts, Russian texts of Qt's own dialogs, the OpenGL sharing the web engine needs), owns the
 // forms, and runs the message loop with the first form created as the main form.
 class TApplication {
-public:
+  public:
     TApplication(int& argc, char** argv, const std::string& title);
     ~TApplication();
 
@@ -29,7 +29,7 @@ public:
     // DejaVu Sans, at the given pixel size.
     static void ApplyFont(class QWidget* widget, int pixelSize);
 
-private:
+  private:
     void Adopt(TForm* form);
 
     std::string title_;

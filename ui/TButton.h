@@ -10,7 +10,7 @@ class CaptionButton;
 // A push button. Its caption is painted by the button itself, word-wrapped when WordWrap is on,
 // since a QPushButton cannot wrap. Click() from code runs the same handler as a user's click.
 class TButton : public TControl {
-public:
+  public:
     TButton(TForm* owner, const std::string& name);
 
     const std::string& Caption() const { return caption_; }
@@ -24,7 +24,7 @@ public:
 
     std::function<void()> OnClick;
 
-private:
+  private:
     CaptionButton* button_;
     std::string caption_;
     bool wordWrap_ = false;

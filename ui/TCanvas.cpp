@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
-TCanvas::TCanvas() { image_ = QImage(1, 1, QImage::Format_ARGB32_Premultiplied); image_.fill(Qt::transparent); }
+TCanvas::TCanvas() {
+    image_ = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Qt::transparent);
+}
 
 QColor TCanvas::Resolve(TColor color) const {
     if (color == clBtnHighlight)
@@ -18,7 +21,8 @@ void TCanvas::Changed(const QRect& area) {
 }
 
 void TCanvas::Resize(int width, int height, qreal devicePixelRatio) {
-    const QSize pixels(qMax(1, qCeil(width * devicePixelRatio)), qMax(1, qCeil(height * devicePixelRatio)));
+    const QSize pixels(qMax(1, qCeil(width * devicePixelRatio)),
+                       qMax(1, qCeil(height * devicePixelRatio)));
     if (image_.size() == pixels && qFuzzyCompare(image_.devicePixelRatio(), devicePixelRatio))
         return;
     QImage resized(pixels, QImage::Format_ARGB32_Premultiplied);

@@ -14,7 +14,7 @@
 // area, painted over the form's background and under its controls, and into a record of the
 // operations since the last wipe, which tests read.
 class TCanvas {
-public:
+  public:
     TCanvas();
 
     void SetPenColor(TColor color) { penColor_ = color; }
@@ -40,7 +40,7 @@ public:
     void SetPalette(const QPalette& palette) { palette_ = palette; }
     std::function<void(const QRect&)> OnChanged;
 
-private:
+  private:
     QColor Resolve(TColor color) const;
     void Changed(const QRect& area);
 

@@ -18,4 +18,6 @@ inline constexpr TColor clWhite = RGB(255, 255, 255);
 inline constexpr TColor clBtnHighlight = 0xFF000001;
 inline constexpr TColor clBtnShadow = 0xFF000002;
 
-inline constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000) != 0; }
+inline constexpr bool IsSystemColor(TColor c) {
+    return (c & 0xFF000000) != 0;
+}

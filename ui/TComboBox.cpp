@@ -12,10 +12,13 @@ TComboBox::TComboBox(TForm* owner, const std::string& name)
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setMaxVisibleItems(20);
     QObject::connect(box_, &QComboBox::activated, [this](int) { Changed(); });
-    QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, [this](const QString&) { Changed(); });
+    QObject::connect(box_->lineEdit(), &QLineEdit::textEdited,
+                     [this](const QString&) { Changed(); });
 }
 
-std::string TComboBox::Text() const { return box_->currentText().toStdString(); }
+std::string TComboBox::Text() const {
+    return box_->currentText().toStdString();
+}
 
 void TComboBox::SetText(const std::string& text) {
     const QSignalBlocker blocker(box_);

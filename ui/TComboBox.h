@@ -11,7 +11,7 @@ class QComboBox;
 // A drop-down list with an edit field. OnChange runs when the user picks an item (the same one
 // again included) or types into the field, never when the program sets, clears or fills it.
 class TComboBox : public TControl {
-public:
+  public:
     TComboBox(TForm* owner, const std::string& name);
 
     std::string Text() const;
@@ -26,7 +26,7 @@ public:
 
     std::function<void()> OnChange;
 
-private:
+  private:
     void Changed();
 
     QComboBox* box_;

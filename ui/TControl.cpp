@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-TControl::TControl(TForm* owner, const std::string& name, QWidget* widget) : name_(name), widget_(widget) {
+TControl::TControl(TForm* owner, const std::string& name, QWidget* widget)
+    : name_(name), widget_(widget) {
     widget_->setParent(owner->ClientWidget());
     widget_->setObjectName(QString::fromStdString(name));
     widget_->show();
@@ -12,15 +13,31 @@ TControl::TControl(TForm* owner, const std::string& name, QWidget* widget) : nam
 
 TControl::~TControl() = default;
 
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
+int TControl::Left() const {
+    return widget_->x();
+}
+int TControl::Top() const {
+    return widget_->y();
+}
+int TControl::Width() const {
+    return widget_->width();
+}
+int TControl::Height() const {
+    return widget_->height();
+}
 
-void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+void TControl::SetLeft(int left) {
+    SetBounds(left, Top(), Width(), Height());
+}
+void TControl::SetTop(int top) {
+    SetBounds(Left(), top, Width(), Height());
+}
+void TControl::SetWidth(int width) {
+    SetBounds(Left(), Top(), width, Height());
+}
+void TControl::SetHeight(int height) {
+    SetBounds(Left(), Top(), Width(), height);
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     const QRect bounds(left, top, qMax(0, width), qMax(0, height));

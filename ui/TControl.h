@@ -8,7 +8,7 @@ class TForm;
 // What every control of a form has: its designer name (the Qt widget's objectName), its place in
 // the form's client area, and its visibility.
 class TControl {
-public:
+  public:
     virtual ~TControl();
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -28,13 +28,13 @@ public:
 
     QWidget* Widget() const { return widget_; }
 
-protected:
+  protected:
     TControl(TForm* owner, const std::string& name, QWidget* widget);
     // Screen readers and tests find a control by the text it shows.
     void SetAccessibleText(const std::string& text);
     virtual void BoundsChanged() {}
 
-private:
+  private:
     std::string name_;
     QWidget* widget_;
     bool visible_ = true;

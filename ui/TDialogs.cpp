@@ -30,7 +30,8 @@ TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
     return DialogService().ShowMessage(text, type, buttons);
 }
 
-std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) {
+std::string InputBox(const std::string& caption, const std::string& prompt,
+                     const std::string& defaultText) {
     const ModalScope modal;
     return DialogService().AskText(caption, prompt, defaultText).value_or(defaultText);
 }
@@ -40,12 +41,19 @@ std::unique_ptr<TDialogService> SetDialogService(std::unique_ptr<TDialogService>
     return service;
 }
 
-TDialogService& DialogService() { return *CurrentService(); }
+TDialogService& DialogService() {
+    return *CurrentService();
+}
 
-void SetApplicationTitle(const std::string& title) { Title() = title; }
-const std::string& ApplicationTitle() { return Title(); }
+void SetApplicationTitle(const std::string& title) {
+    Title() = title;
+}
+const std::string& ApplicationTitle() {
+    return Title();
+}
 
-TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgType type,
+                                             TMsgDlgButtons buttons) {
     QMessageBox box(QApplication::activeWindow());
     box.setText(QString::fromStdString(text));
     switch (type) {
@@ -83,7 +91,8 @@ TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgTyp
     }
 }
 
-std::optional<std::string> TRealDialogService::AskText(const std::string& caption, const std::string& prompt,
+std::optional<std::string> TRealDialogService::AskText(const std::string& caption,
+                                                       const std::string& prompt,
                                                        const std::string& defaultText) {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QString::fromStdString(caption));
@@ -111,7 +120,8 @@ void TScriptedDialogService::Clear() {
     nextInput_ = 0;
 }
 
-TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDlgType type,
+                                                 TMsgDlgButtons buttons) {
     const std::string caption = type == TMsgDlgType::Information ? "Информация"
                                 : type == TMsgDlgType::Error     ? "Ошибка"
                                                                  : ApplicationTitle();
@@ -121,9 +131,11 @@ TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDl
     return buttons == TMsgDlgButtons::YesNo ? TModalResult::No : TModalResult::OK;
 }
 
-std::optional<std::string> TScriptedDialogService::AskText(const std::string& caption, const std::string& prompt,
+std::optional<std::string> TScriptedDialogService::AskText(const std::string& caption,
+                                                           const std::string& prompt,
                                                            const std::string& defaultText) {
-    records_.push_back({TDialogRecord::Kind::Input, TMsgDlgType::Custom, TMsgDlgButtons::OK, caption, prompt, defaultText});
+    records_.push_back({TDialogRecord::Kind::Input, TMsgDlgType::Custom, TMsgDlgButtons::OK,
+                        caption, prompt, defaultText});
     if (nextInput_ < inputs_.size())
         return inputs_[nextInput_++];
     return std::nullopt;

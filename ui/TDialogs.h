@@ -14,17 +14,20 @@ enum class TModalResult { OK, Yes, No, Cancel };
 // The one replaceable service behind MessageDlg and InputBox. The real one shows Qt's dialogs;
 // tests install a scripted one that records every box and gives planned answers.
 class TDialogService {
-public:
+  public:
     virtual ~TDialogService() = default;
-    virtual TModalResult ShowMessage(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+    virtual TModalResult ShowMessage(const std::string& text, TMsgDlgType type,
+                                     TMsgDlgButtons buttons) = 0;
     // No value when the user cancels.
-    virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
+    virtual std::optional<std::string> AskText(const std::string& caption,
+                                               const std::string& prompt,
                                                const std::string& defaultText) = 0;
 };
 
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
 // The text the user typed, or the default text when the box is cancelled.
-std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText);
+std::string InputBox(const std::string& caption, const std::string& prompt,
+                     const std::string& defaultText);
 
 // Installs a service (the toolkit owns it) and returns the previous one's ownership.
 std::unique_ptr<TDialogService> SetDialogService(std::unique_ptr<TDialogService> service);
@@ -35,8 +38,9 @@ void SetApplicationTitle(const std::string& title);
 const std::string& ApplicationTitle();
 
 class TRealDialogService : public TDialogService {
-public:
-    TModalResult ShowMessage(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+  public:
+    TModalResult ShowMessage(const std::string& text, TMsgDlgType type,
+                             TMsgDlgButtons buttons) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
 };
@@ -53,7 +57,7 @@ struct TDialogRecord {
 };
 
 class TScriptedDialogService : public TDialogService {
-public:
+  public:
     // Planned answers, used in order; a message box without a plan answers OK (or No to a
     // question), an input box without a plan is cancelled.
     void PlanAnswer(TModalResult answer) { answers_.push_back(answer); }
@@ -63,11 +67,12 @@ public:
     std::vector<std::string> MessageTexts() const;
     void Clear();
 
-    TModalResult ShowMessage(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    TModalResult ShowMessage(const std::string& text, TMsgDlgType type,
+                             TMsgDlgButtons buttons) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
 
-private:
+  private:
     std::vector<TDialogRecord> records_;
     std::vector<TModalResult> answers_;
     std::vector<std::optional<std::string>> inputs_;

@@ -2,10 +2,16 @@
 
 #include <QLineEdit>
 
-TEdit::TEdit(TForm* owner, const std::string& name) : TControl(owner, name, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget())) {
-    QObject::connect(edit_, &QLineEdit::textChanged, [this](const QString& text) { edit_->setAccessibleName(text); });
+TEdit::TEdit(TForm* owner, const std::string& name)
+    : TControl(owner, name, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget())) {
+    QObject::connect(edit_, &QLineEdit::textChanged,
+                     [this](const QString& text) { edit_->setAccessibleName(text); });
 }
 
-std::string TEdit::Text() const { return edit_->text().toStdString(); }
+std::string TEdit::Text() const {
+    return edit_->text().toStdString();
+}
 
-void TEdit::SetText(const std::string& text) { edit_->setText(QString::fromStdString(text)); }
+void TEdit::SetText(const std::string& text) {
+    edit_->setText(QString::fromStdString(text));
+}

@@ -8,12 +8,12 @@ class QLineEdit;
 
 // A one-line text box.
 class TEdit : public TControl {
-public:
+  public:
     TEdit(TForm* owner, const std::string& name);
 
     std::string Text() const;
     void SetText(const std::string& text);
 
-private:
+  private:
     QLineEdit* edit_;
 };

@@ -19,12 +19,22 @@ TForm::~TForm() {
     delete window_;
 }
 
-QWidget* TForm::ClientWidget() const { return window_; }
+QWidget* TForm::ClientWidget() const {
+    return window_;
+}
 
-void TForm::SetLeft(int left) { SetBounds(left, top_, width_, height_); }
-void TForm::SetTop(int top) { SetBounds(left_, top, width_, height_); }
-void TForm::SetWidth(int width) { SetBounds(left_, top_, width, height_); }
-void TForm::SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+void TForm::SetLeft(int left) {
+    SetBounds(left, top_, width_, height_);
+}
+void TForm::SetTop(int top) {
+    SetBounds(left_, top, width_, height_);
+}
+void TForm::SetWidth(int width) {
+    SetBounds(left_, top_, width, height_);
+}
+void TForm::SetHeight(int height) {
+    SetBounds(left_, top_, width_, height);
+}
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     left_ = left;
@@ -34,8 +44,12 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     ApplyBounds();
 }
 
-int TForm::ClientWidth() const { return qMax(0, width_ - frame_.left() - frame_.right()); }
-int TForm::ClientHeight() const { return qMax(0, height_ - frame_.top() - frame_.bottom()); }
+int TForm::ClientWidth() const {
+    return qMax(0, width_ - frame_.left() - frame_.right());
+}
+int TForm::ClientHeight() const {
+    return qMax(0, height_ - frame_.top() - frame_.bottom());
+}
 
 void TForm::ApplyBounds() {
     applying_ = true;
@@ -45,19 +59,25 @@ void TForm::ApplyBounds() {
     SyncCanvasSize();
 }
 
-void TForm::SyncCanvasSize() { canvas_.Resize(window_->width(), window_->height(), window_->devicePixelRatioF()); }
+void TForm::SyncCanvasSize() {
+    canvas_.Resize(window_->width(), window_->height(), window_->devicePixelRatioF());
+}
 
 void TForm::SystemMovedOrResized() {
     if (applying_ || !window_->isVisible())
         return;
     const QRect outer = window_->frameGeometry();
     const QRect inner = window_->geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
     if (frame != frame_) {
         // The window manager has framed the window: keep the outer size the program asked for.
+        // Only the size is applied again; moving it as well would make some managers shift it.
         frame_ = frame;
-        ApplyBounds();
+        applying_ = true;
+        window_->resize(ClientWidth(), ClientHeight());
+        applying_ = false;
+        SyncCanvasSize();
         return;
     }
     left_ = outer.left();
@@ -72,7 +92,15 @@ void TForm::SetCaption(const std::string& caption) {
     window_->setAccessibleName(QString::fromStdString(caption));
 }
 
-bool TForm::Visible() const { return Screen().IsShown(this); }
-void TForm::Show() { Screen().ShowForm(this); }
-void TForm::Hide() { Screen().HideForm(this); }
-void TForm::Close() { Screen().CloseForm(this); }
+bool TForm::Visible() const {
+    return Screen().IsShown(this);
+}
+void TForm::Show() {
+    Screen().ShowForm(this);
+}
+void TForm::Hide() {
+    Screen().HideForm(this);
+}
+void TForm::Close() {
+    Screen().CloseForm(this);
+}

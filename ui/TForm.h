@@ -17,7 +17,7 @@ class TControl;
 // outer size with the frame; controls are placed in the client area. Show, Hide and Close go
 // through the screen, which keeps the stacking order, runs activation handlers and wipes drawings.
 class TForm {
-public:
+  public:
     explicit TForm(const std::string& name);
     virtual ~TForm();
     TForm(const TForm&) = delete;
@@ -53,7 +53,7 @@ public:
 
     QWidget* ClientWidget() const;
 
-protected:
+  protected:
     template <class T> T* Make(const std::string& name) {
         auto control = std::make_unique<T>(this, name);
         T* raw = control.get();
@@ -61,7 +61,7 @@ protected:
         return raw;
     }
 
-private:
+  private:
     friend class FormWindow;
     friend class TScreen;
     void ApplyBounds();

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class PictureWidget : public QWidget {
-public:
+  public:
     QImage picture;
 
     QRect DrawnRect() const {
@@ -16,7 +16,7 @@ public:
         return QRect(QPoint(0, 0), size);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         if (picture.isNull())
             return;
@@ -43,4 +43,6 @@ void TImage::SetPicture(const QImage& picture) {
     picture_->update();
 }
 
-QRect TImage::DrawnRect() const { return picture_->DrawnRect(); }
+QRect TImage::DrawnRect() const {
+    return picture_->DrawnRect();
+}

@@ -11,13 +11,13 @@ class PictureWidget;
 // A picture shown in a box: scaled down proportionally to fit, anchored at the top-left corner,
 // with its white background transparent so that only the lines show on the form.
 class TImage : public TControl {
-public:
+  public:
     TImage(TForm* owner, const std::string& name);
 
     void SetPicture(const QImage& picture);
     // The rectangle, in the control's coordinates, that the picture is drawn into.
     QRect DrawnRect() const;
 
-private:
+  private:
     PictureWidget* picture_;
 };

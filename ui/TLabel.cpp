@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-TLabel::TLabel(TForm* owner, const std::string& name) : TControl(owner, name, new QLabel), label_(static_cast<QLabel*>(Widget())) {
+TLabel::TLabel(TForm* owner, const std::string& name)
+    : TControl(owner, name, new QLabel), label_(static_cast<QLabel*>(Widget())) {
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setFocusPolicy(Qt::NoFocus);
@@ -30,7 +31,9 @@ void TLabel::SetFontPixelSize(int pixels) {
     Fit();
 }
 
-int TLabel::FontPixelSize() const { return label_->font().pixelSize(); }
+int TLabel::FontPixelSize() const {
+    return label_->font().pixelSize();
+}
 
 void TLabel::Fit() {
     if (!autoSize_)

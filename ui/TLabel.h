@@ -9,7 +9,7 @@ class QLabel;
 // A line of text on the form's background. With AutoSize on (the default) it sizes itself to its
 // caption whenever the caption or the font changes.
 class TLabel : public TControl {
-public:
+  public:
     TLabel(TForm* owner, const std::string& name);
 
     const std::string& Caption() const { return caption_; }
@@ -19,7 +19,7 @@ public:
     void SetFontPixelSize(int pixels);
     int FontPixelSize() const;
 
-private:
+  private:
     void Fit();
 
     QLabel* label_;

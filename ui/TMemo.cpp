@@ -27,6 +27,8 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
 
 void TMemo::SetScrollBars(TScrollStyle style) {
     scrollBars_ = style;
-    edit_->setVerticalScrollBarPolicy(style == TScrollStyle::None ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-    edit_->setHorizontalScrollBarPolicy(style == TScrollStyle::Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit_->setVerticalScrollBarPolicy(style == TScrollStyle::None ? Qt::ScrollBarAlwaysOff
+                                                                  : Qt::ScrollBarAlwaysOn);
+    edit_->setHorizontalScrollBarPolicy(style == TScrollStyle::Both ? Qt::ScrollBarAlwaysOn
+                                                                    : Qt::ScrollBarAlwaysOff);
 }

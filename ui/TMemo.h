@@ -11,7 +11,7 @@ enum class TScrollStyle { None, Vertical, Both };
 
 // A multi-line text box; long lines wrap to its width.
 class TMemo : public TControl {
-public:
+  public:
     TMemo(TForm* owner, const std::string& name);
 
     std::vector<std::string> Lines() const;
@@ -19,7 +19,7 @@ public:
     void SetScrollBars(TScrollStyle style);
     TScrollStyle ScrollBars() const { return scrollBars_; }
 
-private:
+  private:
     QPlainTextEdit* edit_;
     TScrollStyle scrollBars_ = TScrollStyle::None;
 };

@@ -32,7 +32,9 @@ void TScreen::Unregister(TForm* form) {
         mainForm_ = nullptr;
 }
 
-bool TScreen::IsShown(const TForm* form) const { return std::find(shown_.begin(), shown_.end(), form) != shown_.end(); }
+bool TScreen::IsShown(const TForm* form) const {
+    return std::find(shown_.begin(), shown_.end(), form) != shown_.end();
+}
 
 void TScreen::Raise(TForm* form) {
     std::erase(shown_, form);
@@ -105,7 +107,9 @@ void TScreen::CoverWipe(TForm* caller, const QRect& cover) {
             form->canvas_.Wipe();
 }
 
-void TScreen::BeginModal() { ++modalDepth_; }
+void TScreen::BeginModal() {
+    ++modalDepth_;
+}
 
 void TScreen::EndModal() {
     if (modalDepth_ > 0)

@@ -15,7 +15,7 @@ class TForm;
 // late activation events count only when no show, hide or modal box of the toolkit caused them,
 // that is, when the user brought another window forward.
 class TScreen : public QObject {
-public:
+  public:
     TScreen();
 
     void Register(TForm* form);
@@ -45,10 +45,10 @@ public:
     // From the forms' windows.
     void SystemActivated(TForm* form);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void Activate(TForm* form);
     void ActivateByUser(TForm* form);
     void Raise(TForm* form);

@@ -7,7 +7,7 @@
 namespace {
 constexpr int DefaultColWidth = 64;
 constexpr int DefaultRowHeight = 24;
-}
+} // namespace
 
 TStringGrid::TStringGrid(TForm* owner, const std::string& name)
     : TControl(owner, name, new QTableWidget), table_(static_cast<QTableWidget*>(Widget())) {
@@ -29,10 +29,18 @@ TStringGrid::TStringGrid(TForm* owner, const std::string& name)
     table_->setRowCount(5);
 }
 
-int TStringGrid::ColCount() const { return table_->columnCount(); }
-int TStringGrid::RowCount() const { return table_->rowCount(); }
-void TStringGrid::SetColCount(int count) { table_->setColumnCount(qMax(1, count)); }
-void TStringGrid::SetRowCount(int count) { table_->setRowCount(qMax(1, count)); }
+int TStringGrid::ColCount() const {
+    return table_->columnCount();
+}
+int TStringGrid::RowCount() const {
+    return table_->rowCount();
+}
+void TStringGrid::SetColCount(int count) {
+    table_->setColumnCount(qMax(1, count));
+}
+void TStringGrid::SetRowCount(int count) {
+    table_->setRowCount(qMax(1, count));
+}
 
 std::string TStringGrid::Cell(int col, int row) const {
     const QTableWidgetItem* item = table_->item(row, col);
@@ -57,13 +65,29 @@ void TStringGrid::SetCell(int col, int row, const std::string& text) {
     }
 }
 
-int TStringGrid::ColWidth(int col) const { return table_->columnWidth(col); }
-int TStringGrid::RowHeight(int row) const { return table_->rowHeight(row); }
-void TStringGrid::SetColWidth(int col, int width) { table_->setColumnWidth(col, width); }
-void TStringGrid::SetRowHeight(int row, int height) { table_->setRowHeight(row, height); }
+int TStringGrid::ColWidth(int col) const {
+    return table_->columnWidth(col);
+}
+int TStringGrid::RowHeight(int row) const {
+    return table_->rowHeight(row);
+}
+void TStringGrid::SetColWidth(int col, int width) {
+    table_->setColumnWidth(col, width);
+}
+void TStringGrid::SetRowHeight(int row, int height) {
+    table_->setRowHeight(row, height);
+}
 
-bool TStringGrid::HorizontalScrollBarShown() const { return table_->horizontalScrollBar()->maximum() > 0; }
-bool TStringGrid::VerticalScrollBarShown() const { return table_->verticalScrollBar()->maximum() > 0; }
+bool TStringGrid::HorizontalScrollBarShown() const {
+    return table_->horizontalScrollBar()->maximum() > 0;
+}
+bool TStringGrid::VerticalScrollBarShown() const {
+    return table_->verticalScrollBar()->maximum() > 0;
+}
 
-void TStringGrid::BeginUpdate() { table_->setUpdatesEnabled(false); }
-void TStringGrid::EndUpdate() { table_->setUpdatesEnabled(true); }
+void TStringGrid::BeginUpdate() {
+    table_->setUpdatesEnabled(false);
+}
+void TStringGrid::EndUpdate() {
+    table_->setUpdatesEnabled(true);
+}

@@ -9,7 +9,7 @@ class QTableWidget;
 // A read-only grid of texts whose first row and first column are fixed headers. Scroll bars
 // appear only when the cells are larger than the grid's bounds.
 class TStringGrid : public TControl {
-public:
+  public:
     TStringGrid(TForm* owner, const std::string& name);
 
     int ColCount() const;
@@ -31,6 +31,6 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
-private:
+  private:
     QTableWidget* table_;
 };

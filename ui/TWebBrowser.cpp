@@ -29,7 +29,8 @@ CreateWebEngineViewFunction LoadEngineModule() {
             QLibrary library(QDir::cleanPath(file));
             if (!library.load())
                 continue;
-            if (auto function = reinterpret_cast<CreateWebEngineViewFunction>(library.resolve(CreateWebEngineViewSymbol)))
+            if (auto function = reinterpret_cast<CreateWebEngineViewFunction>(
+                    library.resolve(CreateWebEngineViewSymbol)))
                 return function;
         }
         return CreateWebEngineViewFunction(nullptr);
@@ -38,15 +39,22 @@ CreateWebEngineViewFunction LoadEngineModule() {
 }
 } // namespace
 
-TWebBrowser::TWebBrowser(TForm* owner, const std::string& name) : TControl(owner, name, new QWidget) {
+TWebBrowser::TWebBrowser(TForm* owner, const std::string& name)
+    : TControl(owner, name, new QWidget) {
     Widget()->setAutoFillBackground(true);
     Widget()->setBackgroundRole(QPalette::Base);
 }
 
-TWebBrowser::~TWebBrowser() { delete view_; }
+TWebBrowser::~TWebBrowser() {
+    delete view_;
+}
 
-void TWebBrowser::SetEngineMode(EngineMode mode) { engineMode = mode; }
-EngineMode TWebBrowser::Mode() { return engineMode; }
+void TWebBrowser::SetEngineMode(EngineMode mode) {
+    engineMode = mode;
+}
+EngineMode TWebBrowser::Mode() {
+    return engineMode;
+}
 
 std::filesystem::path TWebBrowser::DataFolder() {
     if (!dataFolderOverride.empty())
@@ -59,7 +67,9 @@ std::filesystem::path TWebBrowser::DataFolder() {
     return (appDir / ".." / "share" / "dstutor" / "data").lexically_normal();
 }
 
-void TWebBrowser::SetDataFolder(const std::filesystem::path& folder) { dataFolderOverride = folder; }
+void TWebBrowser::SetDataFolder(const std::filesystem::path& folder) {
+    dataFolderOverride = folder;
+}
 
 bool TWebBrowser::CreateEngine() {
     if (view_)
@@ -67,7 +77,9 @@ bool TWebBrowser::CreateEngine() {
     const CreateWebEngineViewFunction create = LoadEngineModule();
     if (!create) {
         if (!failure_) {
-            failure_ = new QLabel(QStringLiteral("Модуль показа страниц не найден (libdstutor_webengine.so)."), Widget());
+            failure_ = new QLabel(
+                QStringLiteral("Модуль показа страниц не найден (libdstutor_webengine.so)."),
+                Widget());
             failure_->setWordWrap(true);
             failure_->setGeometry(Widget()->rect().adjusted(8, 8, -8, -8));
             failure_->show();
@@ -101,4 +113,6 @@ void TWebBrowser::Navigate(const std::string& path) {
     view_->Load(QString::fromStdString(lastFile_.string()));
 }
 
-std::string TWebBrowser::Title() const { return view_ ? view_->Title().toStdString() : std::string(); }
+std::string TWebBrowser::Title() const {
+    return view_ ? view_->Title().toStdString() : std::string();
+}

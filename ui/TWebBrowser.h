@@ -17,7 +17,7 @@ enum class EngineMode { Real, None };
 // created at the first navigation. A page that is missing is reported by the engine's own error
 // page inside the control.
 class TWebBrowser : public TControl {
-public:
+  public:
     TWebBrowser(TForm* owner, const std::string& name);
     ~TWebBrowser() override;
 
@@ -37,10 +37,10 @@ public:
     static std::filesystem::path DataFolder();
     static void SetDataFolder(const std::filesystem::path& folder);
 
-protected:
+  protected:
     void BoundsChanged() override;
 
-private:
+  private:
     bool CreateEngine();
 
     WebEngineView* view_ = nullptr;

@@ -9,7 +9,7 @@ class QWidget;
 // What the web-page control needs of the web engine. The engine lives in a module of its own that
 // the control loads at its first page, so that a start-up without pages never pays for it.
 class WebEngineView {
-public:
+  public:
     virtual ~WebEngineView() = default;
     virtual QWidget* Widget() = 0;
     virtual void Load(const QString& localFile) = 0;

@@ -8,7 +8,8 @@ constexpr std::string_view Boundary = "----=_dstutor_page_part";
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
@@ -39,6 +40,53 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(begin, end - begin + 1));
 }
 
+std::string Base64(std::string_view text) {
+    static constexpr char Alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    std::size_t i = 0;
+    for (; i + 2 < text.size(); i += 3) {
+        const unsigned v = (unsigned char)text[i] << 16 | (unsigned char)text[i + 1] << 8 |
+                           (unsigned char)text[i + 2];
+        out += {Alphabet[v >> 18 & 63], Alphabet[v >> 12 & 63], Alphabet[v >> 6 & 63],
+                Alphabet[v & 63]};
+    }
+    if (i + 1 == text.size()) {
+        const unsigned v = (unsigned char)text[i] << 16;
+        out += {Alphabet[v >> 18 & 63], Alphabet[v >> 12 & 63], '=', '='};
+    } else if (i + 2 == text.size()) {
+        const unsigned v = (unsigned char)text[i] << 16 | (unsigned char)text[i + 1] << 8;
+        out += {Alphabet[v >> 18 & 63], Alphabet[v >> 12 & 63], Alphabet[v >> 6 & 63], '='};
+    }
+    return out;
+}
+
+// Header values are ASCII: a title in another script goes as a MIME encoded word.
+std::string EncodedWord(std::string_view text) {
+    return "=?utf-8?B?" + Base64(text) + "?=";
+}
+
+// The page view cuts long lines of an 8-bit part, so the page travels as base64 in lines of 76.
+std::string Base64Lines(std::string_view text) {
+    const std::string encoded = Base64(text);
+    std::string out;
+    for (std::size_t i = 0; i < encoded.size(); i += 76)
+        out += encoded.substr(i, 76) + "\r\n";
+    return out;
+}
+
+std::string PercentEncoded(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            out += char(c);
+        else
+            out += {'%', Hex[c >> 4], Hex[c & 15]};
+    }
+    return out;
+}
+
 // A header value must stay on one line.
 std::string OneLine(std::string_view text) {
     std::string out;
@@ -65,15 +113,18 @@ std::optional<std::string> PageTitle(std::string_view html) {
     return title;
 }
 
-MhtPackResult PackMhtml(std::string_view html, std::string_view fileName) {
+MhtPackResult PackMhtml(std::string_view source, std::string_view fileName,
+                        std::string_view courseStyle) {
+    std::string html(source);
+    if (const auto link = html.find(CourseStyleLink); link != std::string::npos)
+        html.replace(link, CourseStyleLink.size(),
+                     "<style>\n" + std::string(courseStyle) + "</style>");
     const auto title = PageTitle(html);
     if (!title)
         return {{}, "the page has no title"};
-    if (html.find(Boundary) != std::string_view::npos)
-        return {{}, "the page holds the part boundary"};
     std::string archive;
     archive += "From: <Saved by dstutor>\r\n";
-    archive += "Subject: " + OneLine(*title) + "\r\n";
+    archive += "Subject: " + EncodedWord(OneLine(*title)) + "\r\n";
     archive += "MIME-Version: 1.0\r\n";
     archive += "Content-Type: multipart/related;\r\n\ttype=\"text/html\";\r\n\tboundary=\"";
     archive += Boundary;
@@ -82,11 +133,9 @@ MhtPackResult PackMhtml(std::string_view html, std::string_view fileName) {
     archive += Boundary;
     archive += "\r\n";
     archive += "Content-Type: text/html; charset=\"utf-8\"\r\n";
-    archive += "Content-Transfer-Encoding: 8bit\r\n";
-    archive += "Content-Location: file:///dstutor/" + OneLine(fileName) + "\r\n\r\n";
-    archive += WithCrlf(html);
-    if (!archive.ends_with("\r\n"))
-        archive += "\r\n";
+    archive += "Content-Transfer-Encoding: base64\r\n";
+    archive += "Content-Location: file:///dstutor/" + PercentEncoded(fileName) + "\r\n\r\n";
+    archive += Base64Lines(WithCrlf(html));
     archive += "\r\n--";
     archive += Boundary;
     archive += "--\r\n";

@@ -18,8 +18,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream styleFile(std::filesystem::path(argv[1]).parent_path() / "course.css",
+                            std::ios::binary);
+    const std::string style((std::istreambuf_iterator<char>(styleFile)),
+                            std::istreambuf_iterator<char>());
     const std::string name = std::filesystem::path(argv[2]).filename().string();
-    const MhtPackResult packed = PackMhtml(html, name);
+    const MhtPackResult packed = PackMhtml(html, name, style);
     if (!packed.error.empty()) {
         std::fprintf(stderr, "mhtpack: %s: %s\n", argv[1], packed.error.c_str());
         return 1;

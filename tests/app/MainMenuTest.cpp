@@ -21,7 +21,9 @@ using windowset::ResetToMainMenu;
 
 namespace {
 int activations = 0;
-int ActivationCount() { return activations; }
+int ActivationCount() {
+    return activations;
+}
 } // namespace
 
 namespace {
@@ -32,18 +34,23 @@ struct Place {
 };
 
 const Place LevelButtons[] = {
-    {"Button1", 305, 50, 190, 40, "СТРУКТУРЫ ДАННЫХ"}, {"Button3", 24, 190, 170, 40, "Простые СД"},
-    {"Button5", 218, 190, 170, 40, "Статические СД"},  {"Button7", 412, 190, 170, 40, "Полустатические СД"},
-    {"Button9", 606, 190, 170, 40, "Нелинейные СД"},   {"Button10", 720, 510, 50, 40, "выход"},
+    {"Button1", 305, 50, 190, 40, "СТРУКТУРЫ ДАННЫХ"},
+    {"Button3", 24, 190, 170, 40, "Простые СД"},
+    {"Button5", 218, 190, 170, 40, "Статические СД"},
+    {"Button7", 412, 190, 170, 40, "Полустатические СД"},
+    {"Button9", 606, 190, 170, 40, "Нелинейные СД"},
+    {"Button10", 720, 510, 50, 40, "выход"},
     {"Button11", 30, 510, 50, 40, "помощь"},
 };
-const Place SemiStatic[] = {
-    {"Button2", 442, 280, 140, 40, "стеки"}, {"Button4", 442, 370, 140, 40, "деки"}, {"Button6", 442, 460, 140, 40, "очереди"}};
+const Place SemiStatic[] = {{"Button2", 442, 280, 140, 40, "стеки"},
+                            {"Button4", 442, 370, 140, 40, "деки"},
+                            {"Button6", 442, 460, 140, 40, "очереди"}};
 const Place NonLinear[] = {{"Button8", 636, 280, 140, 40, "графы"}};
 
 TButton* ButtonNamed(const char* name) {
-    for (TButton* b : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4, Form1->Button5, Form1->Button6,
-                       Form1->Button7, Form1->Button8, Form1->Button9, Form1->Button10, Form1->Button11})
+    for (TButton* b : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4,
+                       Form1->Button5, Form1->Button6, Form1->Button7, Form1->Button8,
+                       Form1->Button9, Form1->Button10, Form1->Button11})
         if (b->Name() == name)
             return b;
     return nullptr;
@@ -80,7 +87,8 @@ void ExpectPlaces(const Place* begin, const Place* end, bool visible) {
         QCOMPARE(b->Visible(), visible);
         if (!visible)
             continue;
-        QCOMPARE(QRect(b->Left(), b->Top(), b->Width(), b->Height()), QRect(p->left, p->top, p->width, p->height));
+        QCOMPARE(QRect(b->Left(), b->Top(), b->Width(), b->Height()),
+                 QRect(p->left, p->top, p->width, p->height));
         QCOMPARE(b->Caption(), std::string(p->caption));
     }
 }
@@ -89,7 +97,7 @@ void ExpectPlaces(const Place* begin, const Place* end, bool visible) {
 class MainMenuTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() {
         // Count the main menu's activations without changing what they do.
         auto original = Form1->OnActivate;
@@ -152,14 +160,22 @@ private slots:
     void buttonsShowTheirWindows_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("overview") << "Button1" << "Form18";
-        QTest::newRow("simple") << "Button3" << "Form8";
-        QTest::newRow("static") << "Button5" << "Form9";
-        QTest::newRow("stacks") << "Button2" << "Form5";
-        QTest::newRow("deques") << "Button4" << "Form6";
-        QTest::newRow("queues") << "Button6" << "Form7";
-        QTest::newRow("graphs") << "Button8" << "Form3";
-        QTest::newRow("help") << "Button11" << "Form19";
+        QTest::newRow("overview") << "Button1"
+                                  << "Form18";
+        QTest::newRow("simple") << "Button3"
+                                << "Form8";
+        QTest::newRow("static") << "Button5"
+                                << "Form9";
+        QTest::newRow("stacks") << "Button2"
+                                << "Form5";
+        QTest::newRow("deques") << "Button4"
+                                << "Form6";
+        QTest::newRow("queues") << "Button6"
+                                << "Form7";
+        QTest::newRow("graphs") << "Button8"
+                                << "Form3";
+        QTest::newRow("help") << "Button11"
+                              << "Form19";
     }
 
     void buttonsShowTheirWindows() {
@@ -218,15 +234,17 @@ private slots:
     void captionsFitTheirButtons() {
         Form1->Button7->Click();
         Form1->Button9->Click();
-        for (TButton* b : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4, Form1->Button5, Form1->Button6,
-                           Form1->Button7, Form1->Button8, Form1->Button9, Form1->Button10, Form1->Button11})
+        for (TButton* b : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4,
+                           Form1->Button5, Form1->Button6, Form1->Button7, Form1->Button8,
+                           Form1->Button9, Form1->Button10, Form1->Button11})
             QVERIFY2(b->CaptionFits(), b->Caption().c_str());
     }
 
     void renderedTreeAndButtons() {
         Form1->Button9->Click();
         const QImage shot = Form1->ClientWidget()->grab().toImage();
-        for (QPoint p : {QPoint(400, 115), QPoint(250, 140), QPoint(691, 165), QPoint(621, 260), QPoint(630, 300)})
+        for (QPoint p : {QPoint(400, 115), QPoint(250, 140), QPoint(691, 165), QPoint(621, 260),
+                         QPoint(630, 300)})
             QCOMPARE(shot.pixelColor(p), QColor(Qt::black));
         const QColor background = Form1->ClientWidget()->palette().color(QPalette::Window);
         QCOMPARE(shot.pixelColor(300, 400), background);

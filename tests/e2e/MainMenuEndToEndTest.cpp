@@ -11,7 +11,9 @@ const std::string Program = DSTUTOR_PROGRAM;
 const std::string Samples = DSTUTOR_SAMPLES;
 const std::string Shots = DSTUTOR_SHOTS;
 
-QColor Black() { return QColor(0, 0, 0); }
+QColor Black() {
+    return QColor(0, 0, 0);
+}
 
 void SaveShot(XSession& x, const std::string& name) {
     QDir().mkpath(QString::fromStdString(Shots));
@@ -28,7 +30,6 @@ bool Painted(XSession& x, const QRect& area, const QColor& background) {
                 return true;
     return false;
 }
-
 
 TEST(EndToEnd, MainWindowMapsAtItsPlaceAndOpensTheNonLinearBranch) {
     XSession x(XSession::WindowManager::None);
@@ -60,15 +61,23 @@ TEST(EndToEnd, UnderAWindowManagerBackButtonsAndTheExitQuestionKeepTheBranchOpen
     x.Click(main.topLeft() + QPoint(412 + 85, 190 + 20));
     ASSERT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(427, 260)) == Black(); }));
     x.Click(main.topLeft() + QPoint(442 + 70, 280 + 20));
-    const QRect stack = x.WaitForWindow("stack");
+    QRect stack = x.WaitForWindow("stack");
     ASSERT_FALSE(stack.isEmpty());
+    // The first page starts the web engine; click once the window is drawn and has settled.
+    ASSERT_TRUE(x.WaitUntil([&] {
+        return Painted(x, QRect(stack.topLeft() + QPoint(725, 515), QSize(40, 30)), background);
+    }));
+    x.WaitUntil([] { return false; }, std::chrono::milliseconds(1500));
+    // The window manager may have moved the window while framing it.
+    stack = x.FindWindow("stack");
     x.Click(stack.topLeft() + QPoint(720 + 25, 510 + 20));
     ASSERT_TRUE(x.WaitForNoWindow("stack"));
     main = x.WaitForWindow("main");
     EXPECT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(427, 260)) == Black(); }));
     // Give a late activation from the window manager every chance to arrive, then look again.
     x.WaitUntil([] { return false; }, std::chrono::milliseconds(300));
-    EXPECT_TRUE(Painted(x, QRect(main.topLeft() + QPoint(450, 370 + 5), QSize(125, 30)), background));
+    EXPECT_TRUE(
+        Painted(x, QRect(main.topLeft() + QPoint(450, 370 + 5), QSize(125, 30)), background));
     SaveShot(x, "openbox-back-from-stack");
 
     // The exit question answered with Escape leaves the open branch open.

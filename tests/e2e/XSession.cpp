@@ -14,7 +14,14 @@
 #include <unistd.h>
 
 namespace {
-int Spawn(const std::vector<std::string>& argv, const std::string& display, const std::string& folder, int keepFd = -1) {
+// Windows come and go while the tests walk the window tree; a request about a window that has
+// just gone fails, and must not end the test process as Xlib's default handler would.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+int Spawn(const std::vector<std::string>& argv, const std::string& display,
+          const std::string& folder, int keepFd = -1) {
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
@@ -60,8 +67,9 @@ XSession::XSession(WindowManager manager) {
     int fds[2];
     if (::pipe(fds) != 0)
         return;
-    xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, "",
-                  "", fds[1]);
+    xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp"},
+                  "", "", fds[1]);
     ::close(fds[1]);
     std::string number;
     char c;
@@ -71,6 +79,7 @@ XSession::XSession(WindowManager manager) {
     if (number.empty())
         return;
     displayName_ = ":" + number;
+    XSetErrorHandler(IgnoreXError);
     display_ = XOpenDisplay(displayName_.c_str());
     if (display_ && manager == WindowManager::Openbox) {
         manager_ = Spawn({"openbox", "--sm-disable"}, displayName_, "");
@@ -111,8 +120,8 @@ std::string XSession::Title(unsigned long window) {
     unsigned long count, after;
     unsigned char* data = nullptr;
     std::string title;
-    if (XGetWindowProperty(display_, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-            Success &&
+    if (XGetWindowProperty(display_, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
         data) {
         title.assign(reinterpret_cast<char*>(data), count);
         XFree(data);
@@ -138,7 +147,7 @@ QRect XSession::FindWindow(const std::string& title) {
     std::vector<unsigned long> windows;
     Collect(DefaultRootWindow(display_), windows);
     for (unsigned long w : windows) {
-        XWindowAttributes attributes;
+        XWindowAttributes attributes{};
         if (!XGetWindowAttributes(display_, w, &attributes) || attributes.map_state != IsViewable)
             continue;
         if (Title(w) != title)
@@ -172,11 +181,15 @@ bool XSession::WaitForNoWindow(const std::string& title, std::chrono::millisecon
 }
 
 void XSession::Click(QPoint screen) {
+    // Paced like a person's hand: the pointer arrives, then the button goes down and up.
     XTestFakeMotionEvent(display_, -1, screen.x(), screen.y(), 0);
-    XFlush(display_);
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
     XTestFakeButtonEvent(display_, 1, True, 0);
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
     XTestFakeButtonEvent(display_, 1, False, 0);
-    XFlush(display_);
+    XSync(display_, False);
 }
 
 void XSession::PressKey(const char* keysym) {
@@ -190,7 +203,10 @@ QImage XSession::Grab() {
     const Window root = DefaultRootWindow(display_);
     XWindowAttributes attributes;
     XGetWindowAttributes(display_, root, &attributes);
-    XImage* image = XGetImage(display_, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display_, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image)
+        return {};
     QImage out(attributes.width, attributes.height, QImage::Format_RGB32);
     for (int y = 0; y < attributes.height; ++y)
         for (int x = 0; x < attributes.width; ++x)
@@ -200,7 +216,10 @@ QImage XSession::Grab() {
 }
 
 QColor XSession::Pixel(QPoint screen) {
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), screen.x(), screen.y(), 1, 1, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), screen.x(), screen.y(), 1, 1,
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return {};
     const QColor color = QColor::fromRgb(XGetPixel(image, 0, 0) & 0xFFFFFF);
     XDestroyImage(image);
     return color;

@@ -14,7 +14,7 @@ struct _XDisplay;
 // A real X display for end-to-end tests: a private Xvfb, optionally the openbox window manager,
 // the program started on it, and real input through the XTEST extension.
 class XSession {
-public:
+  public:
     enum class WindowManager { None, Openbox };
 
     explicit XSession(WindowManager manager);
@@ -32,17 +32,20 @@ public:
     // The client area of the top-level window with this title, in screen coordinates; an empty
     // rectangle while there is none.
     QRect FindWindow(const std::string& title);
-    QRect WaitForWindow(const std::string& title, std::chrono::milliseconds bound = std::chrono::seconds(20));
-    bool WaitForNoWindow(const std::string& title, std::chrono::milliseconds bound = std::chrono::seconds(20));
+    QRect WaitForWindow(const std::string& title,
+                        std::chrono::milliseconds bound = std::chrono::seconds(20));
+    bool WaitForNoWindow(const std::string& title,
+                         std::chrono::milliseconds bound = std::chrono::seconds(20));
     // Waits until the condition holds, checking between short sleeps; false when the bound passed.
-    bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound = std::chrono::seconds(20));
+    bool WaitUntil(const std::function<bool()>& condition,
+                   std::chrono::milliseconds bound = std::chrono::seconds(20));
 
     void Click(QPoint screen);
     void PressKey(const char* keysym);
     QImage Grab();
     QColor Pixel(QPoint screen);
 
-private:
+  private:
     void Collect(unsigned long window, std::vector<unsigned long>& out);
     std::string Title(unsigned long window);
 

@@ -28,7 +28,9 @@ int Run(QObject& test, int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-TScriptedDialogService& Dialogs() { return *scripted; }
+TScriptedDialogService& Dialogs() {
+    return *scripted;
+}
 
 void Settle() {
     for (int i = 0; i < 3; ++i)
@@ -44,6 +46,8 @@ void ResetToMainMenu() {
     scripted->Clear();
 }
 
-std::vector<std::string> MessageTexts() { return scripted->MessageTexts(); }
+std::vector<std::string> MessageTexts() {
+    return scripted->MessageTexts();
+}
 
 } // namespace windowset

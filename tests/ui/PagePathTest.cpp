@@ -8,14 +8,17 @@
 namespace fs = std::filesystem;
 
 class PagePathTest : public ::testing::Test {
-protected:
+  protected:
     fs::path folder;
 
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("dstutor-pages-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() /
+            ("dstutor-pages-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
-        for (const char* name : {"Стек.mht", "help.mht", "Поиск в ширинуТ.mht", "структуры данных.mht"})
+        for (const char* name :
+             {"Стек.mht", "help.mht", "Поиск в ширинуТ.mht", "структуры данных.mht"})
             std::ofstream(folder / name) << "x";
     }
     void TearDown() override { fs::remove_all(folder); }
@@ -43,12 +46,14 @@ TEST_F(PagePathTest, MapsTheDataFolderWhateverTheCaseAndSlashes) {
 
 TEST_F(PagePathTest, AMissingNameMapsWhereItWouldBe) {
     EXPECT_EQ(MapPagePath("C:\\Tavrik\\data\\нет такой.mht", folder), folder / "нет такой.mht");
-    EXPECT_EQ(MapPagePath("C:\\Tavrik\\data\\x.mht", folder / "missing"), folder / "missing" / "x.mht");
+    EXPECT_EQ(MapPagePath("C:\\Tavrik\\data\\x.mht", folder / "missing"),
+              folder / "missing" / "x.mht");
 }
 
 TEST_F(PagePathTest, OtherPathsPassThrough) {
     EXPECT_EQ(MapPagePath("/usr/share/doc/x.mht", folder), fs::path("/usr/share/doc/x.mht"));
-    EXPECT_EQ(MapPagePath("D:\\Tavrik\\data\\Стек.mht", folder), fs::path("D:\\Tavrik\\data\\Стек.mht"));
+    EXPECT_EQ(MapPagePath("D:\\Tavrik\\data\\Стек.mht", folder),
+              fs::path("D:\\Tavrik\\data\\Стек.mht"));
     EXPECT_EQ(MapPagePath("C:\\Tavrik\\data\\", folder), fs::path("C:\\Tavrik\\data\\"));
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 class ProbeForm : public TForm {
-public:
+  public:
     ProbeForm(const std::string& name, std::map<std::string, int>& activations) : TForm(name) {
         OnActivate = [this, &activations] {
             ++activations[Name()];
@@ -45,7 +45,7 @@ class ToolkitTest : public QObject {
         QCoreApplication::processEvents();
     }
 
-private slots:
+  private slots:
     void init() {
         activations.clear();
         a = new ProbeForm("A", activations);
@@ -70,15 +70,24 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("expected");
         // Operations: +X shows X, -X hides X. Expected: activation counts of A, B, C.
-        QTest::newRow("show one") << "+A" << "1 0 0";
-        QTest::newRow("show twice runs once") << "+A +A" << "1 0 0";
-        QTest::newRow("second window") << "+A +B" << "1 1 0";
-        QTest::newRow("hide the active one") << "+A +B -B" << "2 1 0";
-        QTest::newRow("hide one beneath") << "+A +B -A" << "1 1 0";
-        QTest::newRow("bring back a shown one") << "+A +B +A" << "2 1 0";
-        QTest::newRow("hide the last") << "+A -A" << "1 0 0";
-        QTest::newRow("three deep") << "+A +B +C -C -B" << "2 2 1";
-        QTest::newRow("hide a hidden one") << "+A -B" << "1 0 0";
+        QTest::newRow("show one") << "+A"
+                                  << "1 0 0";
+        QTest::newRow("show twice runs once") << "+A +A"
+                                              << "1 0 0";
+        QTest::newRow("second window") << "+A +B"
+                                       << "1 1 0";
+        QTest::newRow("hide the active one") << "+A +B -B"
+                                             << "2 1 0";
+        QTest::newRow("hide one beneath") << "+A +B -A"
+                                          << "1 1 0";
+        QTest::newRow("bring back a shown one") << "+A +B +A"
+                                                << "2 1 0";
+        QTest::newRow("hide the last") << "+A -A"
+                                       << "1 0 0";
+        QTest::newRow("three deep") << "+A +B +C -C -B"
+                                    << "2 2 1";
+        QTest::newRow("hide a hidden one") << "+A -B"
+                                           << "1 0 0";
     }
 
     void showHideSequences() {
@@ -93,7 +102,8 @@ private slots:
                 form->Hide();
             Settle();
         }
-        const QString got = QString("%1 %2 %3").arg(activations["A"]).arg(activations["B"]).arg(activations["C"]);
+        const QString got =
+            QString("%1 %2 %3").arg(activations["A"]).arg(activations["B"]).arg(activations["C"]);
         QCOMPARE(got, expected);
     }
 
@@ -125,7 +135,8 @@ private slots:
         b->Show();
         Settle();
         QCOMPARE(Screen().ActiveForm(), b);
-        // Once the toolkit's own activation has come back, another window's activation is the user's.
+        // Once the toolkit's own activation has come back, another window's activation is the
+        // user's.
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(a->ClientWidget(), &activate);
         QCOMPARE(activations["A"], 2);
@@ -151,7 +162,8 @@ private slots:
         c->Show(); // c has a's bounds exactly
         b->Show(); // b lies inside both
         Settle();
-        for (TForm* form : {static_cast<TForm*>(a), static_cast<TForm*>(b), static_cast<TForm*>(c)}) {
+        for (TForm* form :
+             {static_cast<TForm*>(a), static_cast<TForm*>(b), static_cast<TForm*>(c)}) {
             form->Canvas()->Wipe();
             form->Canvas()->MoveTo(1, 1);
             form->Canvas()->LineTo(5, 5);

@@ -14,17 +14,18 @@
 namespace {
 
 class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
-public:
+  public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         const QString scheme = info.requestUrl().scheme();
-        if (scheme != "file" && scheme != "data" && scheme != "cid" && scheme != "blob" && scheme != "about")
+        if (scheme != "file" && scheme != "data" && scheme != "cid" && scheme != "blob" &&
+            scheme != "about")
             info.block(true);
     }
 };
 
 class EngineView : public WebEngineView {
-public:
+  public:
     explicit EngineView(QWidget* parent) {
         view_ = new QWebEngineView(parent);
         auto* page = new QWebEnginePage(SharedProfile(), view_);
@@ -42,7 +43,7 @@ public:
     void Load(const QString& localFile) override { view_->load(QUrl::fromLocalFile(localFile)); }
     QString Title() const override { return view_->title(); }
 
-private:
+  private:
     // One profile for every view, owned by the application so that it outlives the pages.
     // Unnamed, it is off the record: no cache, cookies or history are written.
     static QWebEngineProfile* SharedProfile() {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "algorithms/TVertexStack.h"
+#include "algorithms/TraversalStep.h"
+#include "algorithms/Visited.h"
+#include "graph/TGraphData.h"
+
+#include <optional>
+#include <string>
+
+// Depth-first search without recursion over the unit-weight matrix: u and w are neighbours when
+// a[u][w] is 1. A vertex is marked in c as it is pushed onto s, and all unvisited neighbours of
+// the vertex taken are pushed at once, so the order differs from a recursive traversal; it only
+// answers which vertices are reachable.
+class DepthFirstRun {
+  public:
+    TVertexStack s;
+    VertexMarks c{};
+
+    // Discards any earlier search; vertex is in 1..n of the graph that the steps will use.
+    void Start(int vertex);
+    // Pops the top vertex and pushes its unvisited neighbours in increasing order, so the
+    // highest-numbered of them leaves next. Nothing happens once the stack is empty.
+    std::optional<TraversalStep> Step(const TGraphData& graph);
+
+    std::string ShowS() const;
+    std::string ShowC(int n) const;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "graph/TGraphData.h"
+
+#include <array>
+
+// Whether an algorithm has reached a vertex; the state labels show Yes as 1 and No as 0.
+enum class Visited { No, Yes };
+
+// One mark per vertex, indexed 1..MaxVertices.
+using VertexMarks = std::array<Visited, MaxVertices + 1>;

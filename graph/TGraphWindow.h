@@ -1,0 +1,87 @@
+#pragma once
+
+#include "graph/GraphPicture.h"
+#include "graph/TGraphData.h"
+#include "graph/WeightRule.h"
+#include "ui/TButton.h"
+#include "ui/TComboBox.h"
+#include "ui/TEdit.h"
+#include "ui/TForm.h"
+#include "ui/TLabel.h"
+#include "ui/TMemo.h"
+#include "ui/TStringGrid.h"
+
+#include <optional>
+#include <string>
+
+// Which of the four graph windows a frame belongs to.
+enum class GraphWindowKind { Dijkstra, BreadthFirst, SpanningTree, DepthFirst };
+
+// Where a window's graph comes from: the five empty vertices it starts with, or a file.
+enum class GraphSource { Initial, File };
+
+// The frame that the four graph windows share: the file box and its load button, the matrix
+// grid, the step and run buttons, the task and theory buttons, the state labels, the legend, and
+// in three of them the vertex chooser. It holds the window's graph and the positions its last
+// picture left; the windows add their algorithm, their load sequence and their handlers.
+class TGraphWindow : public TForm {
+  public:
+    TLabel* Label1;   // caption of the file box
+    TEdit* Edit1;     // graph file name
+    TButton* Button1; // load the file
+    TStringGrid* StringGrid1;
+    TButton* Button2;     // one step
+    TButton* Button4;     // run to the end
+    TButton* Button3;     // task statement
+    TButton* Button5;     // theory
+    TComboBox* ComboBox1; // vertex chooser of the Dijkstra window, else null
+    TComboBox* ComboBox2; // vertex chooser of the two search windows, else null
+    TLabel* Label2;       // state label; the spanning tree window has none
+    TLabel* Label3;       // state label
+    TLabel* Label4;       // caption of the chooser, or the spanning tree's "b=" label
+    TLabel* Label5;       // state label; the search windows have none
+    TMemo* Memo1;         // legend
+
+    GraphWindowKind Kind() const { return kind_; }
+    const TGraphData& Graph() const { return graph_; }
+    const GraphPicture& Picture() const { return picture_; }
+    // The chooser of the window, null in the spanning tree window.
+    TComboBox* Chooser() const;
+
+    void FormCreate();
+    void FormActivate();
+    void Button3Click();
+    void Button5Click();
+
+  protected:
+    TGraphWindow(const std::string& name, GraphWindowKind kind);
+
+    // Reads the named file under the window's weight rule. On success the graph replaces the
+    // window's; on refusal a message box says why and nothing changes.
+    bool AcceptGraphFile(const std::string& fileName);
+    // Empties the chooser and lists the vertices 1..n; no vertex is chosen then.
+    void RefillChooser();
+    // What a change of the chooser starts from: the vertex its text names, or nothing (and no
+    // vertex chosen) while no file has been accepted or the text is not one of 1..n.
+    std::optional<int> TakeChoice();
+    bool VertexChosen() const { return chosen_.has_value(); }
+    // The box that the step and run buttons show when they cannot start.
+    void ShowNotStartedMessage() const;
+    // The box that the step button shows once the algorithm has ended.
+    void ShowSolvedMessage() const;
+
+    void DrawPicture(VertexSquares squares, int start);
+
+    TGraphData graph_;
+    GraphPicture picture_;
+
+  private:
+    void LayOutChooserWindow();
+    void LayOutSpanningTreeWindow();
+    void DrawLabelBevel();
+
+    GraphWindowKind kind_;
+    WeightRule rule_;
+    GraphSource source_ = GraphSource::Initial;
+    std::optional<int> chosen_;
+};
