@@ -80,9 +80,29 @@ TEST(EndToEnd, UnderAWindowManagerBackButtonsAndTheExitQuestionKeepTheBranchOpen
         Painted(x, QRect(main.topLeft() + QPoint(450, 370 + 5), QSize(125, 30)), background));
     SaveShot(x, "openbox-back-from-stack");
 
-    // The exit question answered with Escape leaves the open branch open.
+    // The graph topic menu's back button leaves the non-linear branch open.
     x.Click(main.topLeft() + QPoint(606 + 85, 190 + 20));
     ASSERT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(621, 260)) == Black(); }));
+    x.Click(main.topLeft() + QPoint(636 + 70, 280 + 20));
+    QRect graph = x.WaitForWindow("graph");
+    ASSERT_FALSE(graph.isEmpty());
+    ASSERT_TRUE(x.WaitUntil([&] {
+        return Painted(x, QRect(graph.topLeft() + QPoint(725, 515), QSize(40, 30)), background);
+    }));
+    x.WaitUntil([] { return false; }, std::chrono::milliseconds(500));
+    graph = x.FindWindow("graph");
+    x.Click(graph.topLeft() + QPoint(720 + 25, 510 + 20));
+    ASSERT_TRUE(x.WaitForNoWindow("graph"));
+    main = x.WaitForWindow("main");
+    x.WaitUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(Painted(x, QRect(main.topLeft() + QPoint(640, 285), QSize(130, 30)), background));
+    // The activation closed the semi-static branch; its buttons go with the next repaint.
+    EXPECT_TRUE(x.WaitUntil([&] {
+        return !Painted(x, QRect(main.topLeft() + QPoint(450, 375), QSize(125, 30)), background);
+    }));
+    SaveShot(x, "openbox-back-from-graph-menu");
+
+    // The exit question answered with Escape leaves the open branch open.
     x.Click(main.topLeft() + QPoint(720 + 25, 510 + 20));
     ASSERT_FALSE(x.WaitForWindow("Структуры данных").isEmpty());
     SaveShot(x, "openbox-exit-question");
@@ -90,7 +110,6 @@ TEST(EndToEnd, UnderAWindowManagerBackButtonsAndTheExitQuestionKeepTheBranchOpen
     ASSERT_TRUE(x.WaitForNoWindow("Структуры данных"));
     x.WaitUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_TRUE(Painted(x, QRect(main.topLeft() + QPoint(640, 285), QSize(130, 30)), background));
-    EXPECT_TRUE(Painted(x, QRect(main.topLeft() + QPoint(450, 285), QSize(125, 30)), background));
     EXPECT_TRUE(x.ProgramRunning());
 
     // Yes ends the program.
