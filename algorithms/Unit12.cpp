@@ -6,11 +6,6 @@
 
 TForm12* Form12 = nullptr;
 
-namespace {
-constexpr int MarkerPenWidth = 3;
-constexpr int PathPenWidth = 2;
-} // namespace
-
 TForm12::TForm12() : TGraphWindow("Form12", GraphWindowKind::BreadthFirst) {
     SetBounds(100, 100, 800, 600);
     Button1->OnClick = [this] { Button1Click(); };
@@ -48,16 +43,8 @@ void TForm12::Button2Click() {
         ShowSolvedMessage();
         return;
     }
-    TCanvas& canvas = *Canvas();
-    const GraphLayout& layout = picture_.layout;
-    for (const int j : step->reached) {
-        canvas.SetPenWidth(PathPenWidth);
-        canvas.SetPenColor(clRed);
-        DrawPlotLine(canvas, layout, step->v, j);
-        canvas.SetPenWidth(MarkerPenWidth);
-        canvas.SetPenColor(clRed);
-        DrawVertexSquare(canvas, layout, j);
-    }
+    for (const int j : step->reached)
+        DrawReachedVertex(*Canvas(), picture_.layout, step->v, j);
     ShowQ();
     ShowC();
 }

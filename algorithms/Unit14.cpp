@@ -7,7 +7,6 @@
 TForm14* Form14 = nullptr;
 
 namespace {
-constexpr int MarkerPenWidth = 3;
 constexpr int TreePenWidth = 2;
 } // namespace
 

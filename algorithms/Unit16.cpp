@@ -6,11 +6,6 @@
 
 TForm16* Form16 = nullptr;
 
-namespace {
-constexpr int MarkerPenWidth = 3;
-constexpr int PathPenWidth = 2;
-} // namespace
-
 TForm16::TForm16() : TGraphWindow("Form16", GraphWindowKind::DepthFirst) {
     SetBounds(100, 100, 800, 600);
     Button1->OnClick = [this] { Button1Click(); };
@@ -48,16 +43,8 @@ void TForm16::Button2Click() {
         ShowSolvedMessage();
         return;
     }
-    TCanvas& canvas = *Canvas();
-    const GraphLayout& layout = picture_.layout;
-    for (const int j : step->reached) {
-        canvas.SetPenWidth(PathPenWidth);
-        canvas.SetPenColor(clRed);
-        DrawPlotLine(canvas, layout, step->v, j);
-        canvas.SetPenWidth(MarkerPenWidth);
-        canvas.SetPenColor(clRed);
-        DrawVertexSquare(canvas, layout, j);
-    }
+    for (const int j : step->reached)
+        DrawReachedVertex(*Canvas(), picture_.layout, step->v, j);
     ShowS();
     ShowC();
 }

@@ -7,11 +7,6 @@
 
 TForm4* Form4 = nullptr;
 
-namespace {
-constexpr int MarkerPenWidth = 3;
-constexpr int PathPenWidth = 2;
-} // namespace
-
 TForm4::TForm4() : TGraphWindow("Form4", GraphWindowKind::Dijkstra) {
     SetBounds(100, 100, 800, 600);
     Button1->OnClick = [this] { Button1Click(); };

@@ -80,3 +80,12 @@ void DrawGraphPicture(TForm& form, const TGraphData& graph, EdgeTest edges, Vert
         break;
     }
 }
+
+void DrawReachedVertex(TCanvas& canvas, const GraphLayout& layout, int from, int to) {
+    canvas.SetPenWidth(PathPenWidth);
+    canvas.SetPenColor(clRed);
+    DrawPlotLine(canvas, layout, from, to);
+    canvas.SetPenWidth(MarkerPenWidth);
+    canvas.SetPenColor(clRed);
+    DrawVertexSquare(canvas, layout, to);
+}

@@ -44,5 +44,13 @@ void DrawGraphPicture(TForm& form, const TGraphData& graph, EdgeTest edges, Vert
 // The square of a vertex around its marker position, with the canvas's current pen.
 void DrawVertexSquare(TCanvas& canvas, const GraphLayout& layout, int vertex);
 
+// The pens of the algorithms' drawings: vertex squares, and the lines of the edges they take.
+inline constexpr int MarkerPenWidth = 3;
+inline constexpr int PathPenWidth = 2;
+
 // A line between two vertices in the plot frame, with the canvas's current pen.
 void DrawPlotLine(TCanvas& canvas, const GraphLayout& layout, int from, int to);
+
+// How a search marks a vertex it reached: a red line in the plot frame along the edge it came by,
+// then the vertex's square in red.
+void DrawReachedVertex(TCanvas& canvas, const GraphLayout& layout, int from, int to);
