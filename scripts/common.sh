@@ -36,7 +36,8 @@ dstutor_install() {
 dstutor_build() {
     local dir=$1
     shift
-    cmake -S "$DSTUTOR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >"$dir.configure.log" 2>&1 ||
-        { cat "$dir.configure.log" >&2; return 1; }
+    mkdir -p "$dir"
+    cmake -S "$DSTUTOR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >"$dir/configure.log" 2>&1 ||
+        { cat "$dir/configure.log" >&2; return 1; }
     cmake --build "$dir" -j "$(nproc)"
 }
