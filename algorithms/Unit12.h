@@ -14,6 +14,8 @@ class TForm12 : public TGraphWindow {
     void Button2Click();    // one step
     void Button4Click();    // run to the end
 
+    const BreadthFirstRun& Search() const { return search_; }
+
   private:
     void ShowQ();
     void ShowC();

@@ -13,6 +13,8 @@ class TForm14 : public TGraphWindow {
     void Button2Click(); // one step
     void Button4Click(); // run to the end
 
+    const SpanningTreeRun& Tree() const { return tree_; }
+
   private:
     void ShowAB();
     void ShowLength();

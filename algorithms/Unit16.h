@@ -14,6 +14,8 @@ class TForm16 : public TGraphWindow {
     void Button2Click();    // one step
     void Button4Click();    // run to the end
 
+    const DepthFirstRun& Search() const { return search_; }
+
   private:
     void ShowS();
     // Writes the visited label and repaints every marker from it.

@@ -14,6 +14,8 @@ class TForm4 : public TGraphWindow {
     void Button2Click();    // one step
     void Button4Click();    // run to the end
 
+    const DijkstraRun& Dijkstra() const { return dijkstra_; }
+
   private:
     void ShowF();
     void ShowD();

@@ -341,3 +341,13 @@ void TForm17::Button14Click() {
 void TForm17::Button15Click() {
     Hide();
 }
+
+const TBoundedStack& TForm17::StackState() const {
+    return Stack;
+}
+const TBoundedQueue& TForm17::QueueState() const {
+    return Queue;
+}
+const TBoundedDeque& TForm17::DequeState() const {
+    return Deque;
+}

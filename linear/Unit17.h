@@ -6,6 +6,10 @@
 #include "ui/TLabel.h"
 #include "ui/TMemo.h"
 
+class TBoundedDeque;
+class TBoundedQueue;
+class TBoundedStack;
+
 // The linear-structures window: a bounded stack, queue and deque in three rows, each with its
 // pipe picture, its contents written inside the pipe, its operation buttons and the labels for
 // the value taken out and the emptiness answer. It is laid out once, when created, and keeps its
@@ -77,6 +81,11 @@ class TForm17 : public TForm {
     void Button13Click();
     void Button14Click();
     void Button15Click();
+
+    // The structures behind the three rows, as their labels should show them.
+    const TBoundedStack& StackState() const;
+    const TBoundedQueue& QueueState() const;
+    const TBoundedDeque& DequeState() const;
 };
 
 extern TForm17* Form17;

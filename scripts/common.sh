@@ -11,7 +11,11 @@ DSTUTOR_PACKAGES=(
 DSTUTOR_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth openbox libx11-dev libxtst-dev
+    dpkg-dev file appstream desktop-file-utils
+    python3-pyatspi at-spi2-core dbus-daemon
 )
+# clang and its libFuzzer runtime build the fuzz targets (scripts/fuzz, and the suite's short run).
+DSTUTOR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 dstutor_as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

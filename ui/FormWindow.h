@@ -9,11 +9,15 @@ class TForm;
 class FormWindow : public QWidget {
   public:
     explicit FormWindow(TForm* form);
+    ~FormWindow() override;
 
     TForm* Form() const { return form_; }
 
   protected:
     bool event(QEvent* event) override;
+    // Tab and Shift+Tab visit the visible controls in reading order, whatever order the window
+    // created them in and however its activation has laid them out since.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPalette>
 
+#include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,13 @@ class TCanvas {
     void Wipe();
 
     const std::vector<TCanvasOp>& Ops() const { return ops_; }
-    const QImage& Image() const { return image_; }
+    // The drawings as pixels. Operations are recorded at once and rasterised when the image is
+    // read, so that a square redrawn several times before the next repaint (every step of a run
+    // redraws all of them) costs one drawing. Null until something is drawn, and again after a
+    // wipe: sixteen forms of 800 by 600 pixels would otherwise hold 30 MB from start-up on.
+    const QImage& Image();
+    // Called by the form once it has repainted: every area reported before is on screen.
+    void Painted() { reported_.clear(); }
 
     // Called by the form: the client size and device pixel ratio, the font and the palette
     // that system colours come from, and where to report changed areas.
@@ -43,8 +51,19 @@ class TCanvas {
   private:
     QColor Resolve(TColor color) const;
     void Changed(const QRect& area);
+    QImage& Surface();
+    // Draws the operations recorded since the last rasterisation.
+    void Rasterise();
 
     QImage image_;
+    // Operations before this index are in the image.
+    std::size_t rasterised_ = 0;
+    QSize pixels_{1, 1};
+    qreal devicePixelRatio_ = 1;
+    // The areas reported since the last repaint. A step redraws the same squares again and
+    // again; reporting each once keeps the window's pending region small, where Qt's region
+    // arithmetic grows with the square of its number of rectangles.
+    std::set<std::array<int, 4>> reported_;
     QFont font_;
     QPalette palette_;
     std::vector<TCanvasOp> ops_;

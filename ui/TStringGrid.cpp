@@ -7,6 +7,19 @@
 namespace {
 constexpr int DefaultColWidth = 64;
 constexpr int DefaultRowHeight = 24;
+
+// A cell of the grid. A screen reader says where a cell stands; its text alone ("1", "inf") says
+// too little. The description is made when asked for: a graph fills 10 000 cells at once, and
+// writing each one's description then took as long as the rest of the fill.
+class GridItem : public QTableWidgetItem {
+  public:
+    using QTableWidgetItem::QTableWidgetItem;
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleDescriptionRole && tableWidget() != nullptr)
+            return QStringLiteral("строка %1, столбец %2").arg(row()).arg(column());
+        return QTableWidgetItem::data(role);
+    }
+};
 } // namespace
 
 TStringGrid::TStringGrid(TForm* owner, const std::string& name)
@@ -18,6 +31,8 @@ TStringGrid::TStringGrid(TForm* owner, const std::string& name)
     table_->horizontalHeader()->setDefaultSectionSize(DefaultColWidth);
     table_->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the next control; the arrow keys move between its cells.
+    table_->setTabKeyNavigation(false);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -53,7 +68,7 @@ void TStringGrid::SetCell(int col, int row, const std::string& text) {
     QTableWidgetItem* item = table_->item(row, col);
     const QString value = QString::fromStdString(text);
     if (!item) {
-        item = new QTableWidgetItem(value);
+        item = new GridItem(value);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         if (col == 0 || row == 0) {
             item->setBackground(table_->palette().button());

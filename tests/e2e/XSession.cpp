@@ -63,13 +63,15 @@ void Stop(int& pid) {
 }
 } // namespace
 
-XSession::XSession(WindowManager manager) {
+XSession::XSession(WindowManager manager, QSize screen) {
     int fds[2];
     if (::pipe(fds) != 0)
         return;
-    xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp"},
-                  "", "", fds[1]);
+    const std::string size =
+        std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
+    xvfb_ = Spawn(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp"},
+        "", "", fds[1]);
     ::close(fds[1]);
     std::string number;
     char c;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <chrono>
 #include <functional>
@@ -17,7 +18,9 @@ class XSession {
   public:
     enum class WindowManager { None, Openbox };
 
-    explicit XSession(WindowManager manager);
+    // The screen is as large as the given size; the high-DPI test needs room for windows drawn
+    // at twice their size.
+    explicit XSession(WindowManager manager, QSize screen = QSize(1280, 1024));
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;

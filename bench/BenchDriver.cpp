@@ -1,0 +1,218 @@
+// Times what needs a fresh process, figure and anchor alternately, each run in a child of its
+// own on a private Xvfb (offscreen where Xvfb is missing), then runs the in-process benchmarks on
+// the same display:
+//   dstutor_bench_driver [--pairs N] [--page-pairs N] [--offscreen] [-- in-process arguments]
+// Exits non-zero when a child fails or the web engine is loaded before the first page.
+#include "bench/ChildProcess.h"
+#include "bench/MedianRatio.h"
+#include "bench/XvfbServer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Options {
+    int pairs = 15;
+    int pagePairs = 7;
+    bool offscreen = false;
+    std::vector<std::string> inProcess;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--pairs" && i + 1 < argc)
+            options.pairs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--page-pairs" && i + 1 < argc)
+            options.pagePairs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--offscreen")
+            options.offscreen = true;
+        else if (arg == "--") {
+            options.inProcess.assign(argv + i + 1, argv + argc);
+            break;
+        } else {
+            std::fprintf(stderr, "dstutor_bench_driver: unknown argument %s\n", arg.c_str());
+            std::exit(2);
+        }
+    }
+    return options;
+}
+
+// The driver's environment with the display chosen for the children.
+std::vector<std::string> ChildEnvironment(const std::string& display) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+            entry.rfind("QT_QPA_PLATFORM=", 0) == 0)
+            continue;
+        environment.push_back(entry);
+    }
+    if (display.empty()) {
+        environment.push_back("QT_QPA_PLATFORM=offscreen");
+    } else {
+        environment.push_back("DISPLAY=" + display);
+        environment.push_back("QT_QPA_PLATFORM=xcb");
+    }
+    return environment;
+}
+
+struct Runner {
+    std::filesystem::path folder;
+    std::vector<std::string> environment;
+    std::string errorLog;
+    bool failed = false;
+
+    ChildRun Run(const std::vector<std::string>& arguments, std::chrono::milliseconds bound) {
+        std::vector<std::string> argv = arguments;
+        argv[0] = (folder / argv[0]).string();
+        ChildRun run = RunChild(argv, environment, errorLog, bound);
+        if (!run.finished) {
+            std::fprintf(stderr, "benchmark child %s failed: %s (see %s)\n", arguments[0].c_str(),
+                         run.failure.c_str(), errorLog.c_str());
+            failed = true;
+        }
+        return run;
+    }
+};
+
+double Milliseconds(double nanoseconds) {
+    return nanoseconds / 1e6;
+}
+
+void PrintRow(const char* figure, const PairSummary& s, const char* unit, double goal) {
+    std::printf("| %-28s | %10.1f %-2s | %10.1f %-2s | %6.2fx | <= %.1fx | %-6s | %2d |\n", figure,
+                s.figureMedian, unit, s.anchorMedian, unit, s.ratioMedian, goal,
+                s.ratioMedian <= goal ? "met" : "MISSED", s.pairs);
+}
+
+int RunInProcess(const Runner& runner, const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{(runner.folder / "dstutor_bench").string()};
+    if (!::isatty(STDOUT_FILENO))
+        argv.push_back("--benchmark_color=false");
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> args, envp;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const std::string& e : runner.environment)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    std::fflush(stdout);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execve(args[0], args.data(), envp.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) < 0)
+        return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseOptions(argc, argv);
+    Runner runner;
+    runner.folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    runner.errorLog = (runner.folder / "bench-children.log").string();
+    std::filesystem::remove(runner.errorLog);
+
+    std::unique_ptr<XvfbServer> xvfb;
+    if (!options.offscreen && XvfbServer::Installed()) {
+        xvfb = std::make_unique<XvfbServer>();
+        if (!xvfb->Ready()) {
+            std::fprintf(stderr, "Xvfb did not start\n");
+            return 1;
+        }
+        std::printf("display: private Xvfb %s, 1280x1024x24, no window manager\n",
+                    xvfb->Display().c_str());
+    } else {
+        std::printf("display: offscreen platform (%s)\n",
+                    options.offscreen ? "asked for" : "Xvfb is not installed");
+    }
+    runner.environment = ChildEnvironment(xvfb ? xvfb->Display() : std::string());
+
+    const auto startUpBound = std::chrono::seconds(30);
+    const auto pageBound = std::chrono::seconds(90);
+    std::vector<double> startUp[2], memory[2], page[2];
+    int engineLoadedAtStartUp = 0;
+    // The first pair warms the file cache and is not counted.
+    for (int i = 0; i <= options.pairs && !runner.failed; ++i) {
+        const ChildRun program = runner.Run({"dstutor_bench_program", "startup"}, startUpBound);
+        const ChildRun bare = runner.Run({"dstutor_bench_bare"}, startUpBound);
+        if (runner.failed)
+            break;
+        engineLoadedAtStartUp += static_cast<int>(program.Number("webengine_loaded"));
+        if (i == 0)
+            continue;
+        startUp[0].push_back(program.Number("exposed_ns") - program.startedNs);
+        startUp[1].push_back(bare.Number("exposed_ns") - bare.startedNs);
+        memory[0].push_back(program.Number("rss_kb"));
+        memory[1].push_back(bare.Number("rss_kb"));
+    }
+
+    std::string pageFile;
+    const bool pageAnchorBuilt = std::filesystem::exists(runner.folder / "dstutor_bench_bare_page");
+    for (int i = 0; i <= options.pagePairs && !runner.failed && pageAnchorBuilt; ++i) {
+        const ChildRun program = runner.Run({"dstutor_bench_program", "page"}, pageBound);
+        if (runner.failed)
+            break;
+        engineLoadedAtStartUp += static_cast<int>(program.Number("webengine_loaded"));
+        pageFile = program.figures.count("page_file") ? program.figures.at("page_file") : "";
+        const ChildRun bare = runner.Run({"dstutor_bench_bare_page", pageFile}, pageBound);
+        if (runner.failed)
+            break;
+        if (program.Number("page_ok") != 1 || bare.Number("page_ok") != 1) {
+            std::fprintf(stderr, "a page did not load: %s\n", pageFile.c_str());
+            runner.failed = true;
+            break;
+        }
+        if (i == 0)
+            continue;
+        page[0].push_back(program.Number("page_ns"));
+        page[1].push_back(bare.Number("page_ns"));
+    }
+    if (runner.failed)
+        return 1;
+
+    for (std::vector<double>* series : {&startUp[0], &startUp[1], &page[0], &page[1]})
+        for (double& v : *series)
+            v = Milliseconds(v);
+    for (std::vector<double>* series : {&memory[0], &memory[1]})
+        for (double& v : *series)
+            v /= 1024;
+
+    std::printf("\nFresh processes, figure and anchor alternately, median of the pair ratios\n");
+    std::printf("| %-28s | %13s | %13s | %7s | %7s | %-6s | %2s |\n", "figure", "dstutor",
+                "bare Qt", "ratio", "goal", "", "n");
+    std::printf("|------------------------------|---------------|---------------|---------|---"
+                "------|--------|----|\n");
+    PrintRow("start-up to main menu shown", SummarisePairs(startUp[0], startUp[1]), "ms", 1.2);
+    PrintRow("resident memory after start", SummarisePairs(memory[0], memory[1]), "MB", 1.2);
+    if (pageAnchorBuilt)
+        PrintRow("first page, click to loaded", SummarisePairs(page[0], page[1]), "ms", 1.2);
+    else
+        std::printf("first page: not measured (Qt WebEngine is not installed)\n");
+    std::printf("web engine loaded at start-up: %s (libQt6WebEngineCore in /proc/self/maps)\n",
+                engineLoadedAtStartUp == 0 ? "no" : "YES");
+    if (!pageFile.empty())
+        std::printf("page: %s\n", pageFile.c_str());
+    std::printf("\n");
+
+    const int inProcess = RunInProcess(runner, options.inProcess);
+    if (engineLoadedAtStartUp != 0)
+        return 1;
+    return inProcess;
+}

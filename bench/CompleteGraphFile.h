@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The text of a graph file of n vertices, every one joined to every other. The points lie on a
+// jittered grid so that no two coincide and every distance has a long fraction, which gives the
+// matrix grid its longest texts.
+std::string CompleteGraphFileText(int n);

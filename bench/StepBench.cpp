@@ -1,0 +1,166 @@
+#include "bench/StepBench.h"
+
+#include "algorithms/BreadthFirstRun.h"
+#include "algorithms/DepthFirstRun.h"
+#include "algorithms/DijkstraRun.h"
+#include "algorithms/SpanningTreeRun.h"
+#include "algorithms/Unit12.h"
+#include "algorithms/Unit14.h"
+#include "algorithms/Unit16.h"
+#include "algorithms/Unit4.h"
+#include "bench/BenchWindows.h"
+#include "bench/PaintMeter.h"
+#include "bench/PairedBenchmarks.h"
+#include "graph/GraphFile.h"
+
+#include <memory>
+#include <variant>
+
+namespace {
+
+enum class Extent { Start, OneStep, WholeRun };
+
+// Steps whose untimed set-up redraws the whole picture run this many times.
+constexpr int WindowIterations = 40;
+constexpr int StartVertex = 1;
+
+struct DijkstraState {
+    DijkstraRun run;
+    void Start(const TGraphData& graph) { run.Start(graph, StartVertex); }
+    void Step(const TGraphData& graph) { benchmark::DoNotOptimize(run.Step(graph)); }
+    bool Done(const TGraphData& graph) const { return run.k >= graph.n; }
+};
+
+struct BreadthFirstState {
+    BreadthFirstRun run;
+    void Start(const TGraphData&) { run.Start(StartVertex); }
+    void Step(const TGraphData& graph) { benchmark::DoNotOptimize(run.Step(graph)); }
+    bool Done(const TGraphData&) const { return run.q.IsEmpty(); }
+};
+
+struct DepthFirstState {
+    DepthFirstRun run;
+    void Start(const TGraphData&) { run.Start(StartVertex); }
+    void Step(const TGraphData& graph) { benchmark::DoNotOptimize(run.Step(graph)); }
+    bool Done(const TGraphData&) const { return run.s.IsEmpty(); }
+};
+
+struct SpanningTreeState {
+    SpanningTreeRun run;
+    bool ended = false;
+    void Start(const TGraphData& graph) {
+        run.BeginLoad();
+        run.AcceptGraph(graph.n);
+        ended = false;
+    }
+    void Step(const TGraphData& graph) {
+        ended = run.Step(graph).outcome != SpanningTreeOutcome::Joined;
+    }
+    bool Done(const TGraphData& graph) const { return ended || run.JoinedCount >= graph.n; }
+};
+
+template <class State>
+void StateAlone(benchmark::State& state, const TGraphData& graph, Extent extent) {
+    State s;
+    for (auto _ : state) {
+        if (extent != Extent::Start) {
+            state.PauseTiming();
+            s.Start(graph);
+            state.ResumeTiming();
+        }
+        switch (extent) {
+        case Extent::Start:
+            s.Start(graph);
+            break;
+        case Extent::OneStep:
+            s.Step(graph);
+            break;
+        case Extent::WholeRun:
+            while (!s.Done(graph))
+                s.Step(graph);
+            break;
+        }
+    }
+}
+
+struct AlgorithmCase {
+    const char* name;
+    WeightRule rule;
+    TGraphWindow* (*window)();
+    // What starts a run in the window: choosing the start vertex, or loading the file.
+    void (*start)(TGraphWindow*);
+    void (*alone)(benchmark::State&, const TGraphData&, Extent);
+};
+
+void InWindow(benchmark::State& state, const AlgorithmCase& c, Extent extent,
+              const std::string& file) {
+    TGraphWindow* window = c.window();
+    ShowOnly(window);
+    LoadGraph(window, file);
+    PaintMeter meter(window->ClientWidget());
+    for (auto _ : state) {
+        state.PauseTiming();
+        meter.Disarm();
+        window->Canvas()->Wipe();
+        if (extent != Extent::Start)
+            c.start(window);
+        SettleWindows();
+        meter.Arm();
+        state.ResumeTiming();
+        switch (extent) {
+        case Extent::Start:
+            c.start(window);
+            break;
+        case Extent::OneStep:
+            window->Button2->Click();
+            break;
+        case Extent::WholeRun:
+            window->Button4->Click();
+            break;
+        }
+        SettleWindows();
+    }
+    meter.Disarm();
+    meter.Report(state);
+}
+
+void ChooseFirstVertex(TGraphWindow* window) {
+    window->Chooser()->UserType("1");
+}
+
+void Reload(TGraphWindow* window) {
+    window->Button1->Click();
+}
+
+} // namespace
+
+void AddStepComparisons(PairedBenchmarks& bench, const std::string& file,
+                        const std::string& fileText) {
+    const AlgorithmCase cases[] = {
+        {"Dijkstra", WeightRule::EuclideanEdges, []() -> TGraphWindow* { return Form4; },
+         ChooseFirstVertex, StateAlone<DijkstraState>},
+        {"breadth-first", WeightRule::UnitEdges, []() -> TGraphWindow* { return Form12; },
+         ChooseFirstVertex, StateAlone<BreadthFirstState>},
+        {"spanning tree", WeightRule::CompleteEuclidean, []() -> TGraphWindow* { return Form14; },
+         Reload, StateAlone<SpanningTreeState>},
+        {"depth-first", WeightRule::UnitEdges, []() -> TGraphWindow* { return Form16; },
+         ChooseFirstVertex, StateAlone<DepthFirstState>},
+    };
+    const struct {
+        Extent extent;
+        const char* name;
+    } extents[] = {
+        {Extent::Start, "start"}, {Extent::OneStep, "one step"}, {Extent::WholeRun, "whole run"}};
+    for (const AlgorithmCase& c : cases) {
+        auto graph = std::make_shared<const TGraphData>(
+            std::get<TGraphData>(ReadGraphFile(fileText, c.rule)));
+        for (const auto& e : extents) {
+            const Extent extent = e.extent;
+            bench.Add(
+                {std::string(c.name) + ", " + e.name,
+                 [c, extent, file](benchmark::State& state) { InWindow(state, c, extent, file); },
+                 [c, extent, graph](benchmark::State& state) { c.alone(state, *graph, extent); },
+                 std::nullopt, WindowIterations});
+        }
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+class PairedBenchmarks;
+
+// The four algorithm windows at n = 100 on a complete graph: choosing the start vertex (loading,
+// for the spanning tree), one step and a whole run, with drawing, labels and the repaint that
+// follows, against the algorithm's state changes alone.
+void AddStepComparisons(PairedBenchmarks& bench, const std::string& file,
+                        const std::string& fileText);
