@@ -23,7 +23,7 @@ void SaveShot(XSession& x, const std::string& name) {
 // Whether anything but the window's background is painted in the rectangle, such as a button's
 // face and caption.
 bool Painted(XSession& x, const QRect& area, const QColor& background) {
-    const QImage shot = x.Grab().copy(area);
+    const QImage shot = x.Grab(area);
     for (int yy = 0; yy < shot.height(); ++yy)
         for (int xx = 0; xx < shot.width(); ++xx)
             if (shot.pixelColor(xx, yy) != background)

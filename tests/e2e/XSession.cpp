@@ -202,16 +202,19 @@ void XSession::PressKey(const char* keysym) {
 }
 
 QImage XSession::Grab() {
-    const Window root = DefaultRootWindow(display_);
     XWindowAttributes attributes;
-    XGetWindowAttributes(display_, root, &attributes);
-    XImage* image =
-        XGetImage(display_, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    XGetWindowAttributes(display_, DefaultRootWindow(display_), &attributes);
+    return Grab(QRect(0, 0, attributes.width, attributes.height));
+}
+
+QImage XSession::Grab(const QRect& area) {
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(),
+                              area.width(), area.height(), AllPlanes, ZPixmap);
     if (!image)
         return {};
-    QImage out(attributes.width, attributes.height, QImage::Format_RGB32);
-    for (int y = 0; y < attributes.height; ++y)
-        for (int x = 0; x < attributes.width; ++x)
+    QImage out(area.width(), area.height(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
             out.setPixel(x, y, XGetPixel(image, x, y) & 0xFFFFFF);
     XDestroyImage(image);
     return out;

@@ -46,6 +46,8 @@ class XSession {
     void Click(QPoint screen);
     void PressKey(const char* keysym);
     QImage Grab();
+    // Only the given screen rectangle: quick enough to poll while waiting for a repaint.
+    QImage Grab(const QRect& area);
     QColor Pixel(QPoint screen);
 
   private:

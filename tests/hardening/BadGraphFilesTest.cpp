@@ -125,6 +125,7 @@ std::vector<CatalogueFile> Catalogue(const HostileFiles& files) {
         {"mode 000", files.Unreadable(), Information(CannotOpen), Information(CannotOpen),
          RootCase::SkippedAsRoot},
         {"dangling link", files.DanglingLink(), Information(CannotOpen), Information(CannotOpen)},
+        {"over 256 MB", files.Oversized(), Information(CannotOpen), Information(CannotOpen)},
         {"missing file", files.Missing(), Information(CannotOpen), Information(CannotOpen)},
     };
 }
@@ -233,7 +234,8 @@ class BadGraphFilesTest : public QObject {
         window->Button2->Click();
         const TGraphData graph = window->Graph();
         const auto cells = Cells(window->StringGrid1);
-        const auto items = window->Chooser() ? window->Chooser()->Items() : std::vector<std::string>{};
+        const auto items =
+            window->Chooser() ? window->Chooser()->Items() : std::vector<std::string>{};
         const std::string chooserText = window->Chooser() ? window->Chooser()->Text() : "";
         const auto labels = LabelTexts(window);
         Dialogs().Clear();
@@ -248,8 +250,8 @@ class BadGraphFilesTest : public QObject {
         if (outcome != Outcome::Loads) {
             QCOMPARE(records.size(), std::size_t(1));
             QCOMPARE(QString::fromStdString(records[0].text), message);
-            QCOMPARE(records[0].type, outcome == Outcome::ErrorBox ? TMsgDlgType::Error
-                                                                   : TMsgDlgType::Information);
+            QCOMPARE(records[0].type,
+                     outcome == Outcome::ErrorBox ? TMsgDlgType::Error : TMsgDlgType::Information);
             QVERIFY(SameGraph(window->Graph(), graph));
             QCOMPARE(Cells(window->StringGrid1), cells);
             QCOMPARE(LabelTexts(window), labels);
@@ -278,8 +280,8 @@ class BadGraphFilesTest : public QObject {
             Choose(window, "1");
         }
         {
-            const Watchdog watchdog(LoadBound, "running " + form.toStdString() + " on " +
-                                                   path.toStdString());
+            const Watchdog watchdog(LoadBound,
+                                    "running " + form.toStdString() + " on " + path.toStdString());
             window->Button4->Click();
         }
         QVERIFY2(Dialogs().Records().empty(), qPrintable(Describe(Dialogs().Records())));

@@ -1,5 +1,7 @@
 #include "tests/hardening/HostileFiles.h"
 
+#include "graph/GraphFile.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -54,6 +56,9 @@ HostileFiles::HostileFiles() {
         problem_ += "no mode 000; ";
     if (::symlink(Missing().c_str(), DanglingLink().c_str()) != 0)
         problem_ += "no link; ";
+    Write("oversized.txt", TriangleGraph);
+    if (::truncate(Oversized().c_str(), static_cast<off_t>(MaxGraphFileBytes) + 1) != 0)
+        problem_ += "no sparse file; ";
 }
 
 std::string HostileFiles::Path(const std::string& name) const {

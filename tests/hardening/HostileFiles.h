@@ -26,6 +26,8 @@ class HostileFiles {
     // A valid graph of three vertices under a name with blanks and Cyrillic letters.
     std::string CyrillicName() const { return Path("мой граф с пробелами.txt"); }
     std::string DanglingLink() const { return Path("dangling-link.txt"); }
+    // A sparse file one byte over the largest graph file the program reads.
+    std::string Oversized() const { return Path("oversized.txt"); }
     std::string Missing() const { return Path("no-such-file.txt"); }
     static std::string Device() { return "/dev/zero"; }
 

@@ -72,9 +72,8 @@ std::vector<std::string> VertexNumbers(int n) {
 
 // The text names one of the vertices 1..n as the chooser lists them: digits only.
 bool NamesVertex(const std::string& text, int n) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     const std::optional<int> vertex = TryStrToInt(text);
     return vertex && *vertex >= 1 && *vertex <= n;
@@ -172,7 +171,7 @@ class RandomSessionTest : public QObject {
         for (const std::string& path :
              {files_.MillionBlankLines(), files_.MillionBlankLinesThenLetter(),
               files_.CompleteGraph(), files_.Folder(), files_.Fifo(), files_.Unreadable(),
-              files_.CyrillicName(), files_.DanglingLink(), files_.Missing(),
+              files_.CyrillicName(), files_.DanglingLink(), files_.Oversized(), files_.Missing(),
               HostileFiles::Device(), std::string(), std::string("input.txt")})
             paths_.push_back(path);
         QVERIFY(paths_.size() > 40);
@@ -193,6 +192,7 @@ class RandomSessionTest : public QObject {
             {f->Button12, Row::Deque, Role::Take, End::Right, f->Label8},
             {f->Button13, Row::Deque, Role::Test, End::Right, nullptr},
             {f->Button14, Row::Deque, Role::Reset, End::Right, nullptr},
+            // The back button belongs to no row; it only hides the window.
             {f->Button15, Row::Stack, Role::Back, End::Right, nullptr},
         };
         Screen().OnTerminate = [this] { ++terminations_; };
@@ -233,13 +233,14 @@ class RandomSessionTest : public QObject {
                                      .arg(QString::fromStdString(recent))));
             }
         }
-        qInfo("random session: %d actions in %lld ms; %d clicks, %d loads (%d accepted), "
-              "%d chooser texts (%d starting a run), %d linear structure presses (%d on a full end), "
-              "%d opens, %d closes, %d exits",
-              SessionActions, static_cast<long long>(clock.elapsed()),
-              done[Action::ClickButton], loads_, acceptedLoads_, done[Action::ChooseVertex],
-              startedRuns_, done[Action::LinearStructures], fullEnds_, done[Action::Open],
-              done[Action::Close], terminations_);
+        qInfo(
+            "random session: %d actions in %lld ms; %d clicks, %d loads (%d accepted), "
+            "%d chooser texts (%d starting a run), %d linear structure presses (%d on a full end), "
+            "%d opens, %d closes, %d exits",
+            SessionActions, static_cast<long long>(clock.elapsed()), done[Action::ClickButton],
+            loads_, acceptedLoads_, done[Action::ChooseVertex], startedRuns_,
+            done[Action::LinearStructures], fullEnds_, done[Action::Open], done[Action::Close],
+            terminations_);
         // A session that never reached the interesting states would prove little.
         QVERIFY(acceptedLoads_ > 0 && loads_ > acceptedLoads_);
         QVERIFY(startedRuns_ > 0);
@@ -249,12 +250,14 @@ class RandomSessionTest : public QObject {
     template <class T> const T& Pick(const std::vector<T>& items) {
         return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random_)];
     }
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int Uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
     Action PickAction() {
         static const std::vector<std::pair<Action, int>> weights{
-            {Action::ClickButton, 30}, {Action::LoadFile, 12},        {Action::ChooseVertex, 15},
+            {Action::ClickButton, 30}, {Action::LoadFile, 12},         {Action::ChooseVertex, 15},
             {Action::Open, 10},        {Action::LinearStructures, 30}, {Action::Close, 3}};
         int total = 0;
         for (const auto& [action, weight] : weights)
@@ -277,11 +280,24 @@ class RandomSessionTest : public QObject {
     // Planned answers for whatever box the next action opens: one input box text and one answer.
     std::optional<std::string> PlanDialogs() {
         Dialogs().Clear();
-        static const std::vector<std::string> texts{
-            "0",     "-5",     "2147483647", "-2147483648", "2147483648", " 7 ",
-            "+3",    "abc",    "",           "1.5",         "1e3",        "\xEF\xBC\x91",
-            "\t9",   "0x1F",   "- 5",        "12345678901234567890",      std::string(200, '7'),
-            "один"};
+        static const std::vector<std::string> texts{"0",
+                                                    "-5",
+                                                    "2147483647",
+                                                    "-2147483648",
+                                                    "2147483648",
+                                                    " 7 ",
+                                                    "+3",
+                                                    "abc",
+                                                    "",
+                                                    "1.5",
+                                                    "1e3",
+                                                    "\xEF\xBC\x91",
+                                                    "\t9",
+                                                    "0x1F",
+                                                    "- 5",
+                                                    "12345678901234567890",
+                                                    std::string(200, '7'),
+                                                    "один"};
         std::optional<std::string> input;
         if (Chance(0.15))
             input = std::nullopt;
@@ -384,7 +400,8 @@ class RandomSessionTest : public QObject {
         Remember("load " + path + " into " + window->Name());
         PlanDialogs();
         const TGraphData before = window->Graph();
-        const auto items = window->Chooser() ? window->Chooser()->Items() : std::vector<std::string>{};
+        const auto items =
+            window->Chooser() ? window->Chooser()->Items() : std::vector<std::string>{};
         const std::string chooserText = window->Chooser() ? window->Chooser()->Text() : "";
         const std::string label3 = window->Label3->Caption();
         const GraphReadResult expected = LoadGraphFile(path, RuleOf(window));
@@ -395,8 +412,8 @@ class RandomSessionTest : public QObject {
         if (const auto* error = std::get_if<GraphReadError>(&expected)) {
             const std::string message = GraphReadErrorMessage(*error, path);
             if (messages != std::vector<std::string>{message})
-                return "refused file " + path + " gave " + Messages() + " instead of [" +
-                       message + "]";
+                return "refused file " + path + " gave " + Messages() + " instead of [" + message +
+                       "]";
             if (!SameGraph(window->Graph(), before))
                 return "refused file " + path + " changed the graph of " + window->Name();
             if (window->Label3->Caption() != label3)
@@ -414,9 +431,8 @@ class RandomSessionTest : public QObject {
             return "accepted file " + path + " gave " + Messages();
         if (!SameGraph(window->Graph(), std::get<TGraphData>(expected)))
             return "accepted file " + path + " is not the graph of " + window->Name();
-        if (window->Chooser() &&
-            (window->Chooser()->Items() != VertexNumbers(window->Graph().n) ||
-             !window->Chooser()->Text().empty()))
+        if (window->Chooser() && (window->Chooser()->Items() != VertexNumbers(window->Graph().n) ||
+                                  !window->Chooser()->Text().empty()))
             return "the chooser of " + window->Name() + " does not list the new vertices";
         model.loaded = true;
         model.started = window == Form14;
@@ -435,8 +451,8 @@ class RandomSessionTest : public QObject {
                 return window->Name() + " had no run to go on with, yet said " + Messages();
             return std::nullopt;
         }
-        const bool allowed = messages.empty() ||
-                             (!run && messages == std::vector<std::string>{SolvedText(window)});
+        const bool allowed =
+            messages.empty() || (!run && messages == std::vector<std::string>{SolvedText(window)});
         if (!allowed)
             return window->Name() + " with a run going said " + Messages();
         return std::nullopt;
@@ -453,7 +469,7 @@ class RandomSessionTest : public QObject {
             chooser->UserPick(index);
         } else {
             static const std::vector<std::string> texts{
-                "0",  "-1",  " 2", "2 ", "+1",   "",    "abc",  "999999999999",
+                "0",  "-1",  " 2",  "2 ",           "+1",       "",  "abc",       "999999999999",
                 "01", "1.0", "1e1", "\xEF\xBC\x91", "\xD9\xA3", "١", "2147483648"};
             std::string text = Chance(0.5) ? IntToStr(Uniform(1, n)) : Pick(texts);
             if (Chance(0.1))
@@ -509,10 +525,14 @@ class RandomSessionTest : public QObject {
     }
 
     TLabel* ContentsLabel(Row row) const {
-        return row == Row::Stack ? Form17->Label3 : row == Row::Queue ? Form17->Label6 : Form17->Label9;
+        return row == Row::Stack   ? Form17->Label3
+               : row == Row::Queue ? Form17->Label6
+                                   : Form17->Label9;
     }
     TLabel* TestLabel(Row row) const {
-        return row == Row::Stack ? Form17->Label2 : row == Row::Queue ? Form17->Label5 : Form17->Label10;
+        return row == Row::Stack   ? Form17->Label2
+               : row == Row::Queue ? Form17->Label5
+                                   : Form17->Label10;
     }
 
     bool CanAdd(const LinearButton& linear) const {
@@ -531,7 +551,8 @@ class RandomSessionTest : public QObject {
     std::optional<std::string> PressLinear(const LinearButton& linear) {
         const std::optional<std::string> input = PlanDialogs();
         const std::string name = linear.button->Name();
-        Remember("press " + name + " of Form17, input " + (input ? "«" + *input + "»" : "cancelled"));
+        Remember("press " + name + " of Form17, input " +
+                 (input ? "«" + *input + "»" : "cancelled"));
         const std::string before = Contents(linear.row);
         const bool canAdd = CanAdd(linear);
         fullEnds_ += linear.role == Role::Add && !canAdd;
@@ -590,8 +611,8 @@ class RandomSessionTest : public QObject {
             break;
         case Role::Test:
             if (TestLabel(linear.row)->Caption() != (after.empty() ? "false" : "true"))
-                return name + " answered «" + TestLabel(linear.row)->Caption() + "» for «" +
-                       after + "»";
+                return name + " answered «" + TestLabel(linear.row)->Caption() + "» for «" + after +
+                       "»";
             break;
         case Role::Reset:
             if (!after.empty())
@@ -623,7 +644,8 @@ class RandomSessionTest : public QObject {
                 Form5->Button2->Click();
             },
         };
-        const std::size_t route = std::uniform_int_distribution<std::size_t>(0, routes.size() - 1)(random_);
+        const std::size_t route =
+            std::uniform_int_distribution<std::size_t>(0, routes.size() - 1)(random_);
         Remember("open by route " + std::to_string(route));
         PlanDialogs();
         routes[route]();
@@ -712,7 +734,8 @@ class RandomSessionTest : public QObject {
                 return "edge " + IntToStr(tree.EdgeA) + "-" + IntToStr(tree.EdgeB);
             if (model.loaded) {
                 const EdgeLabels labels = tree.ShowAB();
-                if (Form14->Label3->Caption() != labels.a || Form14->Label4->Caption() != labels.b ||
+                if (Form14->Label3->Caption() != labels.a ||
+                    Form14->Label4->Caption() != labels.b ||
                     Form14->Label5->Caption() != tree.ShowLength(separator))
                     return "the labels do not show the tree";
             }
