@@ -11,7 +11,6 @@
 namespace {
 constexpr int AxisPenWidth = 1;
 constexpr int EdgePenWidth = 2;
-constexpr int SquarePenWidth = 3;
 constexpr int SquareHalf = 2;
 constexpr int NumberOffsetX = 5;
 constexpr int NumberOffsetY = 17;
@@ -53,7 +52,7 @@ void DrawGraphPicture(TForm& form, const TGraphData& graph, EdgeTest edges, Vert
 
     switch (squares) {
     case VertexSquares::BlueWithRedStart:
-        canvas.SetPenWidth(SquarePenWidth);
+        canvas.SetPenWidth(MarkerPenWidth);
         canvas.SetPenColor(clBlue);
         for (int i = 1; i <= n; ++i)
             DrawVertexSquare(canvas, layout, i);
