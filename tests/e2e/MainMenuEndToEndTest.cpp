@@ -20,6 +20,13 @@ void SaveShot(XSession& x, const std::string& name) {
     x.Grab().save(QString::fromStdString(Shots + "/" + name + ".png"));
 }
 
+// The window's background colour, once the window has painted it (the screen is black before).
+QColor WindowBackground(XSession& x, const QRect& window) {
+    const QPoint spot = window.topLeft() + QPoint(300, 400);
+    x.WaitUntil([&] { return x.Pixel(spot) != Black(); });
+    return x.Pixel(spot);
+}
+
 // Whether anything but the window's background is painted in the rectangle, such as a button's
 // face and caption.
 bool Painted(XSession& x, const QRect& area, const QColor& background) {
@@ -40,8 +47,11 @@ TEST(EndToEnd, MainWindowMapsAtItsPlaceAndOpensTheNonLinearBranch) {
     EXPECT_EQ(main, QRect(100, 100, 800, 600));
     // The stem of the tree is drawn before the user can do anything.
     ASSERT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(400, 115)) == Black(); }));
-    const QColor background = x.Pixel(main.topLeft() + QPoint(300, 400));
-    EXPECT_FALSE(Painted(x, QRect(main.topLeft() + QPoint(640, 285), QSize(130, 30)), background));
+    const QColor background = WindowBackground(x, main);
+    // Nothing stands where "графы" will appear (waited for: a busy machine paints slowly).
+    EXPECT_TRUE(x.WaitUntil([&] {
+        return !Painted(x, QRect(main.topLeft() + QPoint(640, 285), QSize(130, 30)), background);
+    }));
     x.Click(main.topLeft() + QPoint(606 + 85, 190 + 20));
     EXPECT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(621, 260)) == Black(); }));
     EXPECT_TRUE(Painted(x, QRect(main.topLeft() + QPoint(640, 285), QSize(130, 30)), background));
@@ -55,7 +65,7 @@ TEST(EndToEnd, UnderAWindowManagerBackButtonsAndTheExitQuestionKeepTheBranchOpen
     QRect main = x.WaitForWindow("main");
     ASSERT_FALSE(main.isEmpty());
     ASSERT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(400, 115)) == Black(); }));
-    const QColor background = x.Pixel(main.topLeft() + QPoint(300, 400));
+    const QColor background = WindowBackground(x, main);
 
     // Semi-static branch, the stack page, and back: the branch is open again.
     x.Click(main.topLeft() + QPoint(412 + 85, 190 + 20));
