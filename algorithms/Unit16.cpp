@@ -1,6 +1,6 @@
 #include "algorithms/Unit16.h"
 
-#include "app/Unit13.h"
+#include "algorithms/Unit13.h"
 #include "graph/MatrixGrid.h"
 #include "ui/TColor.h"
 

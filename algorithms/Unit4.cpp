@@ -1,6 +1,6 @@
 #include "algorithms/Unit4.h"
 
-#include "app/Unit13.h"
+#include "algorithms/Unit13.h"
 #include "graph/MatrixGrid.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/TColor.h"

@@ -2,7 +2,7 @@
 
 #include "graph/GraphFile.h"
 #include "graph/MatrixGrid.h"
-#include "pages/Unit11.h"
+#include "graph/Unit11.h"
 #include "ui/NumberText.h"
 #include "ui/TColor.h"
 #include "ui/TDialogs.h"
