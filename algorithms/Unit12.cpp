@@ -61,16 +61,20 @@ void TForm12::Button1Click() {
         return;
     FillMatrixGrid(*StringGrid1, graph_);
     RefillChooser();
+    RunChanged(GraphRunEvent::Reset);
 }
 
 void TForm12::ComboBox2Change() {
     const std::optional<int> start = TakeChoice();
-    if (!start)
+    if (!start) {
+        RunChanged(GraphRunEvent::Reset);
         return;
+    }
     search_.Start(*start);
     DrawPicture(VertexSquares::BlueWithRedStart, *start);
     ShowQ();
     ShowC();
+    RunChanged(GraphRunEvent::Started);
 }
 
 void TForm12::Button2Click() {
@@ -87,6 +91,7 @@ void TForm12::Button2Click() {
         DrawReachedVertex(*Canvas(), picture_.layout, step->v, j);
     ShowQ();
     ShowC();
+    RunChanged(GraphRunEvent::Stepped);
 }
 
 void TForm12::Button4Click() {

@@ -15,6 +15,9 @@ class TForm12 : public TGraphWindow {
     void Button4Click();    // run to the end
 
     const BreadthFirstRun& Search() const { return search_; }
+    std::any SaveRun() const override { return search_; }
+    void RestoreRun(const std::any& state) override { search_ = std::any_cast<BreadthFirstRun>(state); }
+
 
   private:
     void ShowQ();

@@ -65,16 +65,20 @@ void TForm16::Button1Click() {
         return;
     FillMatrixGrid(*StringGrid1, graph_);
     RefillChooser();
+    RunChanged(GraphRunEvent::Reset);
 }
 
 void TForm16::ComboBox2Change() {
     const std::optional<int> start = TakeChoice();
-    if (!start)
+    if (!start) {
+        RunChanged(GraphRunEvent::Reset);
         return;
+    }
     search_.Start(*start);
     ShowS();
     DrawPicture(VertexSquares::None, 0);
     ShowC();
+    RunChanged(GraphRunEvent::Started);
 }
 
 void TForm16::Button2Click() {
@@ -91,6 +95,7 @@ void TForm16::Button2Click() {
         DrawReachedVertex(*Canvas(), picture_.layout, step->v, j);
     ShowS();
     ShowC();
+    RunChanged(GraphRunEvent::Stepped);
 }
 
 void TForm16::Button4Click() {

@@ -15,6 +15,9 @@ class TForm16 : public TGraphWindow {
     void Button4Click();    // run to the end
 
     const DepthFirstRun& Search() const { return search_; }
+    std::any SaveRun() const override { return search_; }
+    void RestoreRun(const std::any& state) override { search_ = std::any_cast<DepthFirstRun>(state); }
+
 
   private:
     void ShowS();
