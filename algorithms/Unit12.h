@@ -16,8 +16,9 @@ class TForm12 : public TGraphWindow {
 
     const BreadthFirstRun& Search() const { return search_; }
     std::any SaveRun() const override { return search_; }
-    void RestoreRun(const std::any& state) override { search_ = std::any_cast<BreadthFirstRun>(state); }
-
+    void RestoreRun(const std::any& state) override {
+        search_ = std::any_cast<BreadthFirstRun>(state);
+    }
 
   private:
     void ShowQ();

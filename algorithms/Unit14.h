@@ -15,8 +15,9 @@ class TForm14 : public TGraphWindow {
 
     const SpanningTreeRun& Tree() const { return tree_; }
     std::any SaveRun() const override { return tree_; }
-    void RestoreRun(const std::any& state) override { tree_ = std::any_cast<SpanningTreeRun>(state); }
-
+    void RestoreRun(const std::any& state) override {
+        tree_ = std::any_cast<SpanningTreeRun>(state);
+    }
 
   private:
     void ShowAB();

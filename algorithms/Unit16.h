@@ -16,8 +16,9 @@ class TForm16 : public TGraphWindow {
 
     const DepthFirstRun& Search() const { return search_; }
     std::any SaveRun() const override { return search_; }
-    void RestoreRun(const std::any& state) override { search_ = std::any_cast<DepthFirstRun>(state); }
-
+    void RestoreRun(const std::any& state) override {
+        search_ = std::any_cast<DepthFirstRun>(state);
+    }
 
   private:
     void ShowS();

@@ -16,8 +16,9 @@ class TForm4 : public TGraphWindow {
 
     const DijkstraRun& Dijkstra() const { return dijkstra_; }
     std::any SaveRun() const override { return dijkstra_; }
-    void RestoreRun(const std::any& state) override { dijkstra_ = std::any_cast<DijkstraRun>(state); }
-
+    void RestoreRun(const std::any& state) override {
+        dijkstra_ = std::any_cast<DijkstraRun>(state);
+    }
 
   private:
     void ShowF();

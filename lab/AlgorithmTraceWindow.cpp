@@ -67,7 +67,8 @@ void AlgorithmTraceWindow::Say(const QString& heading, const QString& sentence) 
 
 void AlgorithmTraceWindow::ShowStep(const TraceStep& step, int number, int count) {
     Light(step.lines);
-    QString heading = number == 0 ? QString("Начало") : QString("Шаг %1 из %2").arg(number).arg(count);
+    QString heading =
+        number == 0 ? QString("Начало") : QString("Шаг %1 из %2").arg(number).arg(count);
     if (!step.message.empty())
         heading = "Конец";
     Say(heading, QString::fromStdString(step.sentence));

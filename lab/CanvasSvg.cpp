@@ -59,8 +59,9 @@ std::string CanvasSvg(const std::vector<TCanvasOp>& ops, const SvgCanvasStyle& s
         case TCanvasOp::Kind::Rectangle: {
             const int left = std::min(op.x1, op.x2);
             const int top = std::min(op.y1, op.y2);
-            const int width = std::max(op.x1, op.x2) - left;
-            const int height = std::max(op.y1, op.y2) - top;
+            // The canvas strokes the rectangle from its first pixel to one past its last.
+            const int width = std::max(op.x1, op.x2) - left + 1;
+            const int height = std::max(op.y1, op.y2) - top + 1;
             svg += "<rect x=\"" + Num(left) + "\" y=\"" + Num(top) + "\" width=\"" + Num(width) +
                    "\" height=\"" + Num(height) + "\" fill=\"#ffffff\" stroke=\"" + colour +
                    "\" stroke-width=\"" + Num(op.width) +

@@ -310,8 +310,7 @@ QString GraphLab::SamplesFolder() {
 
 void GraphLab::OpenFile() {
     const FileAnswer answer = Chooser()({FileQuestion::Kind::Open, "Открыть файл графа",
-                                         SamplesFolder(),
-                                         "Графы (*.txt);;Все файлы (*)"});
+                                         SamplesFolder(), "Графы (*.txt);;Все файлы (*)"});
     if (answer.path.isEmpty())
         return;
     window_->Edit1->SetText(QDir::toNativeSeparators(answer.path).toStdString());
@@ -329,10 +328,10 @@ void GraphLab::SavePicture() {
                    TMsgDlgButtons::OK);
         return;
     }
-    const QString name = QDir::home().absoluteFilePath(
-        QString::fromStdString(window_->Caption()).isEmpty()
-            ? "граф.png"
-            : QString::fromStdString(window_->Caption()) + ".png");
+    const QString name =
+        QDir::home().absoluteFilePath(QString::fromStdString(window_->Caption()).isEmpty()
+                                          ? "граф.png"
+                                          : QString::fromStdString(window_->Caption()) + ".png");
     const FileAnswer answer = Chooser()(
         {FileQuestion::Kind::Save, "Сохранить рисунок", name, PngFilter + ";;" + SvgFilter});
     if (answer.path.isEmpty())
@@ -340,8 +339,8 @@ void GraphLab::SavePicture() {
     const bool svg = answer.filter == SvgFilter ||
                      QFileInfo(answer.path).suffix().compare("svg", Qt::CaseInsensitive) == 0;
     const QString path = WithSuffix(answer.path, svg ? "svg" : "png");
-    const bool written = svg ? WriteFile(path, PictureSvg(*window_))
-                             : PictureImage(*window_).save(path, "PNG");
+    const bool written =
+        svg ? WriteFile(path, PictureSvg(*window_)) : PictureImage(*window_).save(path, "PNG");
     if (!written)
         CannotWrite(path);
 }
@@ -352,12 +351,12 @@ void GraphLab::SaveTrace() {
                    TMsgDlgButtons::OK);
         return;
     }
-    const QString name = QDir::home().absoluteFilePath(
-        QString::fromStdString(window_->Caption()).isEmpty()
-            ? "ход алгоритма.html"
-            : QString::fromStdString(window_->Caption()) + ".html");
-    const FileAnswer answer = Chooser()({FileQuestion::Kind::Save, "Сохранить ход алгоритма",
-                                         name, HtmlFilter + ";;" + CsvFilter});
+    const QString name =
+        QDir::home().absoluteFilePath(QString::fromStdString(window_->Caption()).isEmpty()
+                                          ? "ход алгоритма.html"
+                                          : QString::fromStdString(window_->Caption()) + ".html");
+    const FileAnswer answer = Chooser()(
+        {FileQuestion::Kind::Save, "Сохранить ход алгоритма", name, HtmlFilter + ";;" + CsvFilter});
     if (answer.path.isEmpty())
         return;
     const bool csv = answer.filter == CsvFilter ||

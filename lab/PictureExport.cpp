@@ -51,8 +51,8 @@ QImage PictureImage(TForm& form) {
     image.fill(window->palette().color(QPalette::Window));
     if (!canvas.isNull()) {
         QPainter painter(&image);
-        painter.drawImage(QPointF(0, 0), canvas, QRectF(QPointF(area.topLeft()) * ratio,
-                                                        QSizeF(area.size()) * ratio));
+        painter.drawImage(QPointF(0, 0), canvas,
+                          QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     }
     return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -45,8 +45,9 @@ std::string Attribute(const std::string& attributes, const std::string& name) {
 // no-break spaces read as blanks, blanks collapsed.
 std::string PlainText(std::string html, bool collapse) {
     html = std::regex_replace(html, std::regex("<[^>]*>"), "");
-    const std::pair<const char*, const char*> entities[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", " "}, {"\xC2\xA0", " "}, {"&quot;", "\""}, {"&amp;", "&"}};
+    const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"},    {"&gt;", ">"},
+                                                            {"&nbsp;", " "},  {"\xC2\xA0", " "},
+                                                            {"&quot;", "\""}, {"&amp;", "&"}};
     for (const auto& [entity, text] : entities)
         html = std::regex_replace(html, std::regex(entity), text);
     if (collapse) {
@@ -79,14 +80,14 @@ TEST_P(TheoryPagesTrace, PseudocodeLinesAndSentencesAreThePages) {
     std::vector<std::string> pageLines;
     const std::string items = code[2].str();
     const std::regex li("<li>([^]*?)</li>");
-    for (auto it = std::sregex_iterator(items.begin(), items.end(), li); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(items.begin(), items.end(), li);
+         it != std::sregex_iterator(); ++it)
         pageLines.push_back(PlainText((*it)[1].str(), false));
     EXPECT_EQ(pageLines, Pseudocode(c.algorithm));
 
     std::smatch table;
-    ASSERT_TRUE(std::regex_search(html, table,
-                                  std::regex("<table class=\"grid\"([^>]*)>([^]*?)</table>")));
+    ASSERT_TRUE(
+        std::regex_search(html, table, std::regex("<table class=\"grid\"([^>]*)>([^]*?)</table>")));
     const std::string file = Attribute(table[1].str(), "data-file");
     const std::string start = Attribute(table[1].str(), "data-start");
     GraphReadResult read = LoadGraphFile(std::string(DSTUTOR_SAMPLES) + "/" + file, c.rule);
@@ -101,10 +102,12 @@ TEST_P(TheoryPagesTrace, PseudocodeLinesAndSentencesAreThePages) {
     for (auto it = std::sregex_iterator(body.begin(), body.end(), group);
          it != std::sregex_iterator(); ++it, ++steps) {
         const std::string attributes = (*it)[1].str();
-        const std::size_t k = static_cast<std::size_t>(std::stoi(Attribute(attributes, "data-step")));
+        const std::size_t k =
+            static_cast<std::size_t>(std::stoi(Attribute(attributes, "data-step")));
         ASSERT_LT(k, trace.steps.size()) << c.page;
         const TraceStep& step = trace.steps[k];
-        EXPECT_EQ(step.lines, Lines(Attribute(attributes, "data-lines"))) << c.page << " step " << k;
+        EXPECT_EQ(step.lines, Lines(Attribute(attributes, "data-lines")))
+            << c.page << " step " << k;
         EXPECT_EQ(step.message, Attribute(attributes, "data-message")) << c.page << " step " << k;
         const std::string rows = (*it)[2].str();
         std::smatch sentence;

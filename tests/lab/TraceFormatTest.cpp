@@ -1,8 +1,8 @@
 // The trace's text, CSV and HTML forms, reading a written trace back, the comparison that reports
 // a student's first wrong step, and the trace and check commands with their exit codes.
+#include "lab/TraceFormat.h"
 #include "lab/TraceCheck.h"
 #include "lab/TraceCommand.h"
-#include "lab/TraceFormat.h"
 #include "tests/algorithms/TestGraphs.h"
 
 #include <gtest/gtest.h>
@@ -152,18 +152,18 @@ TEST(TraceCommand, PrintsTheRunOrTheWindowsMessage) {
     EXPECT_EQ(noStart.err, "вы не выбрали вершину\n");
     EXPECT_EQ(Trace({"dfs", Graph("triangle.txt"), "--start", "9"}).err, "вы не ввели вершину\n");
 
-    EXPECT_EQ(Trace({"kruskal", Graph("triangle.txt"), "--format", "csv"}).out.rfind(
-                  "шаг,a=,b=,l=,строки,", 0),
+    EXPECT_EQ(Trace({"kruskal", Graph("triangle.txt"), "--format", "csv"})
+                  .out.rfind("шаг,a=,b=,l=,строки,", 0),
               0u);
-    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-             {},
-             {"prim", "x.txt"},
-             {"bfs"},
-             {"bfs", "x.txt", "--separator", ";"},
-             {"bfs", "x.txt", "--format", "pdf"},
-             {"bfs", "x.txt", "--start", "one"},
-             {"kruskal", "x.txt", "--start", "1"},
-             {"bfs", "x.txt", "y.txt"}})
+    for (const std::vector<std::string>& wrong :
+         std::vector<std::vector<std::string>>{{},
+                                               {"prim", "x.txt"},
+                                               {"bfs"},
+                                               {"bfs", "x.txt", "--separator", ";"},
+                                               {"bfs", "x.txt", "--format", "pdf"},
+                                               {"bfs", "x.txt", "--start", "one"},
+                                               {"kruskal", "x.txt", "--start", "1"},
+                                               {"bfs", "x.txt", "y.txt"}})
         EXPECT_EQ(Trace(wrong).code, 2) << testing::PrintToString(wrong);
 }
 
