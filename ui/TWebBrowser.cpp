@@ -1,6 +1,6 @@
 #include "ui/TWebBrowser.h"
 
-#include "ui/PagePath.h"
+#include "text/PagePath.h"
 #include "ui/WebEngineView.h"
 
 #include <QCoreApplication>
