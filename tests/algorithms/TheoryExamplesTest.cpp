@@ -16,7 +16,8 @@ struct GridCell {
     QString array;
     int vertex = 0; // 0 for a cell that stands for the whole array
     QString text;
-    QString colour; // the cell's sq-... class without the prefix, empty when it has none
+    QString colour;    // the cell's sq-... class without the prefix, empty when it has none
+    bool bold = false; // the page marks the cell as changed by this step
 };
 
 struct GridStep {
@@ -85,8 +86,11 @@ Grid ReadGrid(const QString& page) {
             const QString array = Attribute(attributes, "data-array");
             if (array.isEmpty())
                 continue;
-            GridCell gridCell{
-                array, Attribute(attributes, "data-vertex").toInt(), PlainText(c.captured(2)), {}};
+            GridCell gridCell{array,
+                              Attribute(attributes, "data-vertex").toInt(),
+                              PlainText(c.captured(2)),
+                              {},
+                              c.captured(2).contains("<b>")};
             for (const QString& name : Attribute(attributes, "class").split(' '))
                 if (name.startsWith("sq-"))
                     gridCell.colour = name.mid(3);
@@ -261,6 +265,7 @@ class TheoryExamplesTest : public QObject {
         QVERIFY(windowset::MessageTexts().empty());
         if (kind != "kruskal")
             Choose(window, grid.start.toStdString());
+        QMap<QString, QString> previous; // "array/vertex" -> the cell's text after the last step
         for (int index = 0; index < grid.steps.size(); ++index) {
             const GridStep& step = grid.steps[index];
             const QString where = QString("step %1: ").arg(step.number);
@@ -284,6 +289,16 @@ class TheoryExamplesTest : public QObject {
                      qPrintable(where + "the window showed a message"));
             const QStringList differences = Differences(window, kind, step);
             QVERIFY2(differences.isEmpty(), qPrintable(where + differences.join("; ")));
+            // A cell is bold exactly when the step changed it.
+            for (const GridCell& cell : step.cells) {
+                const QString key = cell.array + "/" + QString::number(cell.vertex);
+                const bool changed =
+                    index > 0 && previous.contains(key) && previous[key] != cell.text;
+                QVERIFY2(cell.bold == changed, qPrintable(where + key +
+                                                          (changed ? " changed but is not bold"
+                                                                   : " is bold but unchanged")));
+                previous[key] = cell.text;
+            }
         }
         window->Close();
     }
