@@ -1,6 +1,6 @@
 #include "lab/CanvasSvg.h"
 
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,7 +38,8 @@ std::string Num(long long value) {
 
 std::string CanvasSvg(const std::vector<TCanvasOp>& ops, const SvgCanvasStyle& style) {
     const auto resolve = [&](TColor color) {
-        return IsSystemColor(color) && style.resolve ? style.resolve(color) : color;
+        const bool system = (color & 0xFF000000) != 0;
+        return system && style.resolve ? style.resolve(color) : color;
     };
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +

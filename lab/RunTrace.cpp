@@ -5,7 +5,7 @@
 #include "algorithms/DijkstraRun.h"
 #include "algorithms/SpanningTreeRun.h"
 #include "algorithms/StateLabelText.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #include "lab/TraceCheck.h"
 
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 #include <sstream>
 

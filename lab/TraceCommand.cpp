@@ -4,7 +4,7 @@
 #include "lab/RunTrace.h"
 #include "lab/TraceCheck.h"
 #include "lab/TraceFormat.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "lab/TraceFormat.h"
 
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 namespace {
 
