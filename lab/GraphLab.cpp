@@ -270,7 +270,6 @@ void GraphLab::PlaceTraceWindow() {
     const QScreen* screen = graph->screen() ? graph->screen() : QGuiApplication::primaryScreen();
     const QRect free = screen->availableGeometry();
     const QRect frame = graph->frameGeometry();
-    const QMargins companionFrame(0, 0, 0, 0);
     QSize size(380, 520);
     size = size.boundedTo(free.size());
     QRect labels;

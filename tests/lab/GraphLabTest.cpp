@@ -551,6 +551,7 @@ class GraphLabTest : public QObject {
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.front().kind, FileQuestion::Kind::Open);
         QCOMPARE(asked.front().start, GraphLab::SamplesFolder());
+        QVERIFY(QFileInfo(GraphLab::SamplesFolder() + "/input.txt").isFile());
         QCOMPARE(Form4->Edit1->Text(), Sample("dijkstra-equal.txt"));
         Form4->Button1->Click();
         QVERIFY(MessageTexts().empty());

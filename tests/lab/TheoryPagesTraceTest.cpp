@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -22,6 +23,10 @@ struct PageCase {
     TraceAlgorithm algorithm;
     WeightRule rule;
 };
+
+std::ostream& operator<<(std::ostream& out, const PageCase& c) {
+    return out << c.page;
+}
 
 std::string PagesFolder() {
     // A folder of other page sources can be named for a run against pages not yet committed.
@@ -124,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"Поиск в ширинуТ.html", TraceAlgorithm::BreadthFirst, WeightRule::UnitEdges},
         PageCase{"Поиск в глубинуТ.html", TraceAlgorithm::DepthFirst, WeightRule::UnitEdges},
         PageCase{"Алгоритм КраскалаТ.html", TraceAlgorithm::SpanningTree,
-                 WeightRule::CompleteEuclidean}));
+                 WeightRule::CompleteEuclidean}),
+    [](const auto& info) { return std::string(TraceAlgorithmName(info.param.algorithm)); });
 
 } // namespace
