@@ -1,5 +1,6 @@
 #include "lab/CanvasSvg.h"
 
+#include "lab/XmlText.h"
 #include "text/NumberText.h"
 
 #include <algorithm>
@@ -11,23 +12,6 @@ std::string Colour(TColor color) {
     char text[8];
     std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(color & 0xFFFFFF));
     return text;
-}
-
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '&')
-            escaped += "&amp;";
-        else if (c == '<')
-            escaped += "&lt;";
-        else if (c == '>')
-            escaped += "&gt;";
-        else if (c == '"')
-            escaped += "&quot;";
-        else
-            escaped += c;
-    }
-    return escaped;
 }
 
 std::string Num(long long value) {
@@ -71,8 +55,8 @@ std::string CanvasSvg(const std::vector<TCanvasOp>& ops, const SvgCanvasStyle& s
         }
         case TCanvasOp::Kind::Text:
             svg += "<text x=\"" + Num(op.x1) + "\" y=\"" + Num(op.y1 + style.ascent) +
-                   "\" font-family=\"" + Escaped(style.fontFamily) + "\" font-size=\"" +
-                   Num(style.fontPixelSize) + "px\" fill=\"#000000\">" + Escaped(op.text) +
+                   "\" font-family=\"" + XmlEscaped(style.fontFamily) + "\" font-size=\"" +
+                   Num(style.fontPixelSize) + "px\" fill=\"#000000\">" + XmlEscaped(op.text) +
                    "</text>\n";
             break;
         }

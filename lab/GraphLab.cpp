@@ -118,6 +118,32 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return file.flush();
 }
 
+struct SaveFormat {
+    QString filter;
+    QString suffix;
+};
+
+// The file a save dialog chose, with its format's suffix, and whether it is the second format
+// (chosen by its filter or by the suffix typed).
+struct SaveChoice {
+    QString path;
+    bool second = false;
+};
+
+std::optional<SaveChoice> AskSave(const QString& caption, const std::string& stem,
+                                  const SaveFormat& first, const SaveFormat& second) {
+    const QString name = stem.empty() ? QString("граф") : QString::fromStdString(stem);
+    const FileAnswer answer = Chooser()({FileQuestion::Kind::Save, caption,
+                                         QDir::home().absoluteFilePath(name + "." + first.suffix),
+                                         first.filter + ";;" + second.filter});
+    if (answer.path.isEmpty())
+        return std::nullopt;
+    const bool isSecond =
+        answer.filter == second.filter ||
+        QFileInfo(answer.path).suffix().compare(second.suffix, Qt::CaseInsensitive) == 0;
+    return SaveChoice{WithSuffix(answer.path, isSecond ? second.suffix : first.suffix), isSecond};
+}
+
 void CannotWrite(const QString& path) {
     MessageDlg("Не удалось записать файл " + path.toStdString(), TMsgDlgType::Error,
                TMsgDlgButtons::OK);
@@ -327,44 +353,31 @@ void GraphLab::SavePicture() {
                    TMsgDlgButtons::OK);
         return;
     }
-    const QString name =
-        QDir::home().absoluteFilePath(QString::fromStdString(window_->Caption()).isEmpty()
-                                          ? "граф.png"
-                                          : QString::fromStdString(window_->Caption()) + ".png");
-    const FileAnswer answer = Chooser()(
-        {FileQuestion::Kind::Save, "Сохранить рисунок", name, PngFilter + ";;" + SvgFilter});
-    if (answer.path.isEmpty())
+    const std::optional<SaveChoice> choice =
+        AskSave("Сохранить рисунок", window_->Caption(), {PngFilter, "png"}, {SvgFilter, "svg"});
+    if (!choice)
         return;
-    const bool svg = answer.filter == SvgFilter ||
-                     QFileInfo(answer.path).suffix().compare("svg", Qt::CaseInsensitive) == 0;
-    const QString path = WithSuffix(answer.path, svg ? "svg" : "png");
-    const bool written =
-        svg ? WriteFile(path, PictureSvg(*window_)) : PictureImage(*window_).save(path, "PNG");
+    const bool written = choice->second ? WriteFile(choice->path, PictureSvg(*window_))
+                                        : PictureImage(*window_).save(choice->path, "PNG");
     if (!written)
-        CannotWrite(path);
+        CannotWrite(choice->path);
 }
 
 void GraphLab::SaveTrace() {
     if (!trace_) {
-        MessageDlg("Алгоритм ещё не начат: выполнять пока нечего.", TMsgDlgType::Information,
+        MessageDlg("Алгоритм ещё не начат: сохранять пока нечего.", TMsgDlgType::Information,
                    TMsgDlgButtons::OK);
         return;
     }
-    const QString name =
-        QDir::home().absoluteFilePath(QString::fromStdString(window_->Caption()).isEmpty()
-                                          ? "ход алгоритма.html"
-                                          : QString::fromStdString(window_->Caption()) + ".html");
-    const FileAnswer answer = Chooser()(
-        {FileQuestion::Kind::Save, "Сохранить ход алгоритма", name, HtmlFilter + ";;" + CsvFilter});
-    if (answer.path.isEmpty())
+    const std::optional<SaveChoice> choice = AskSave("Сохранить ход алгоритма", window_->Caption(),
+                                                     {HtmlFilter, "html"}, {CsvFilter, "csv"});
+    if (!choice)
         return;
-    const bool csv = answer.filter == CsvFilter ||
-                     QFileInfo(answer.path).suffix().compare("csv", Qt::CaseInsensitive) == 0;
-    const QString path = WithSuffix(answer.path, csv ? "csv" : "html");
-    const std::string title = window_->Caption() + ": " + traceFile_;
-    const std::string text = csv ? TraceCsv(*trace_) : TraceHtml(title, *trace_);
-    if (!WriteFile(path, QByteArray::fromStdString(text)))
-        CannotWrite(path);
+    const std::string text = choice->second
+                                 ? TraceCsv(*trace_)
+                                 : TraceHtml(window_->Caption() + ": " + traceFile_, *trace_);
+    if (!WriteFile(choice->path, QByteArray::fromStdString(text)))
+        CannotWrite(choice->path);
 }
 
 void GraphLab::SetFileChooser(FileChooser chooser) {

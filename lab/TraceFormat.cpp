@@ -1,5 +1,6 @@
 #include "lab/TraceFormat.h"
 
+#include "lab/XmlText.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -29,29 +30,6 @@ std::string CsvField(const std::string& field) {
         quoted += c;
     }
     return quoted + "\"";
-}
-
-std::string HtmlEscaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -99,7 +77,7 @@ std::string TraceCsv(const RunTrace& trace) {
 std::string TraceHtml(const std::string& title, const RunTrace& trace) {
     std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>" +
-                       HtmlEscaped(title) +
+                       XmlEscaped(title) +
                        "</title>\n<style>\n"
                        "body { font-family: \"Liberation Sans\", \"DejaVu Sans\", sans-serif; }\n"
                        "table { border-collapse: collapse; }\n"
@@ -108,18 +86,18 @@ std::string TraceHtml(const std::string& title, const RunTrace& trace) {
                        "monospace; white-space: pre; }\n"
                        "tr { page-break-inside: avoid; }\n"
                        "</style>\n</head>\n<body>\n<h1>" +
-                       HtmlEscaped(title) + "</h1>\n<table>\n<thead><tr><th>шаг</th>";
+                       XmlEscaped(title) + "</h1>\n<table>\n<thead><tr><th>шаг</th>";
     for (const std::string& name : trace.labelNames)
-        html += "<th>" + HtmlEscaped(name) + "=</th>";
+        html += "<th>" + XmlEscaped(name) + "=</th>";
     html += "<th>строки</th><th>пояснение</th></tr></thead>\n<tbody>\n";
     for (std::size_t k = 0; k < trace.steps.size(); ++k) {
         const TraceStep& step = trace.steps[k];
         html += "<tr><td>" + IntToStr(static_cast<long long>(k)) + "</td>";
         for (const std::string& label : step.labels)
-            html += "<td class=\"label\">" + HtmlEscaped(label) + "</td>";
-        html += "<td>" + LinesText(step.lines) + "</td><td>" + HtmlEscaped(step.sentence);
+            html += "<td class=\"label\">" + XmlEscaped(label) + "</td>";
+        html += "<td>" + LinesText(step.lines) + "</td><td>" + XmlEscaped(step.sentence);
         if (!step.message.empty())
-            html += " Сообщение: «" + HtmlEscaped(step.message) + "».";
+            html += " Сообщение: «" + XmlEscaped(step.message) + "».";
         html += "</td></tr>\n";
     }
     return html + "</tbody>\n</table>\n</body>\n</html>\n";
