@@ -74,6 +74,10 @@ struct CheckCase {
     std::string report; // empty: the traces agree
 };
 
+std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
+    return out << c.name;
+}
+
 class WrittenTraceCheck : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(WrittenTraceCheck, ReportsTheFirstDifference) {
