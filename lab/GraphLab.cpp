@@ -152,7 +152,7 @@ void CannotWrite(const QString& path) {
 } // namespace
 
 GraphLab::GraphLab(TGraphWindow* window, TraceAlgorithm algorithm)
-    : window_(window), algorithm_(algorithm) {
+    : QObject(window->ClientWidget()), window_(window), algorithm_(algorithm) {
     window_->OnRunChanged = [this](GraphRunEvent event) { RunChanged(event); };
     TPopupMenu& menu = *window_->PopupMenu();
     menu.AddItem(StepBackItem, "Shift+F8", [this] { StepBack(); });
@@ -168,10 +168,14 @@ GraphLab::GraphLab(TGraphWindow* window, TraceAlgorithm algorithm)
     SetHints();
 }
 
+// Runs while the graph window's Qt window goes, after the window itself: it touches only the lab.
 GraphLab::~GraphLab() {
-    if (Labs().count(window_) && Labs()[window_] == this)
-        Labs().erase(window_);
-    window_->OnRunChanged = nullptr;
+    for (auto it = Labs().begin(); it != Labs().end(); ++it) {
+        if (it->second == this) {
+            Labs().erase(it);
+            break;
+        }
+    }
 }
 
 void GraphLab::SetHints() {
@@ -394,7 +398,7 @@ void AttachGraphLabs() {
     for (const auto& [window, algorithm] : windows) {
         if (window == nullptr || Labs().count(window))
             continue;
-        // Like the windows they serve, the labs live as long as the program.
+        // Owned by the window's Qt window, which deletes it with itself.
         Labs()[window] = new GraphLab(window, algorithm);
     }
 }

@@ -4,6 +4,7 @@
 #include "lab/RunTrace.h"
 #include "ui/TCanvas.h"
 
+#include <QObject>
 #include <QString>
 
 #include <any>
@@ -37,11 +38,12 @@ using FileChooser = std::function<FileAnswer(const FileQuestion&)>;
 // shows: step back (the run is put back to its start and the steps replayed, so the picture,
 // the labels and the counters are exactly those after the previous step), keyboard shortcuts
 // for the window's step and run buttons, the companion window "Ход алгоритма", the picture and
-// the trace exported, a file dialog for the file box, and tooltips on the controls.
-class GraphLab {
+// the trace exported, a file dialog for the file box, and tooltips on the controls. It belongs to
+// the graph window's Qt window and goes with it.
+class GraphLab : public QObject {
   public:
     GraphLab(TGraphWindow* window, TraceAlgorithm algorithm);
-    ~GraphLab();
+    ~GraphLab() override;
     GraphLab(const GraphLab&) = delete;
     GraphLab& operator=(const GraphLab&) = delete;
 

@@ -95,10 +95,9 @@ std::string TraceHtml(const std::string& title, const RunTrace& trace) {
         html += "<tr><td>" + IntToStr(static_cast<long long>(k)) + "</td>";
         for (const std::string& label : step.labels)
             html += "<td class=\"label\">" + XmlEscaped(label) + "</td>";
-        html += "<td>" + LinesText(step.lines) + "</td><td>" + XmlEscaped(step.sentence);
-        if (!step.message.empty())
-            html += " Сообщение: «" + XmlEscaped(step.message) + "».";
-        html += "</td></tr>\n";
+        // The last sentence names the window's final message itself.
+        html += "<td>" + LinesText(step.lines) + "</td><td>" + XmlEscaped(step.sentence) +
+                "</td></tr>\n";
     }
     return html + "</tbody>\n</table>\n</body>\n</html>\n";
 }

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -40,26 +40,84 @@ std::string ReadPage(const std::string& name) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// An element of the page: what its start tag holds after the name, and what lies inside it.
+struct Element {
+    std::string attributes;
+    std::string inner;
+};
+
+// The elements with the given tag, in order (the pages do not nest them). Plain searching: the
+// standard library's regular expressions recurse per character and overflow the stack on a page.
+std::vector<Element> Elements(std::string_view html, const std::string& tag) {
+    std::vector<Element> found;
+    const std::string open = "<" + tag;
+    const std::string close = "</" + tag + ">";
+    std::size_t at = 0;
+    while ((at = html.find(open, at)) != std::string_view::npos) {
+        const std::size_t after = at + open.size();
+        if (after >= html.size() || (html[after] != '>' && html[after] != ' ')) {
+            at = after;
+            continue;
+        }
+        const std::size_t gt = html.find('>', after);
+        const std::size_t end = gt == std::string_view::npos ? gt : html.find(close, gt);
+        if (end == std::string_view::npos)
+            break;
+        found.push_back({std::string(html.substr(after, gt - after)),
+                         std::string(html.substr(gt + 1, end - gt - 1))});
+        at = end + close.size();
+    }
+    return found;
+}
+
 std::string Attribute(const std::string& attributes, const std::string& name) {
-    std::smatch match;
-    const std::regex re("(?:^|\\s)" + name + "=\"([^\"]*)\"");
-    return std::regex_search(attributes, match, re) ? match[1].str() : std::string();
+    const std::string key = name + "=\"";
+    std::size_t at = attributes.find(key);
+    while (at != std::string::npos && at > 0 && attributes[at - 1] != ' ')
+        at = attributes.find(key, at + 1);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + key.size();
+    return attributes.substr(from, attributes.find('"', from) - from);
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
 
 // The text of an HTML fragment: tags dropped, the entities the pages use decoded, the pages'
 // no-break spaces read as blanks, blanks collapsed.
-std::string PlainText(std::string html, bool collapse) {
-    html = std::regex_replace(html, std::regex("<[^>]*>"), "");
+std::string PlainText(const std::string& html, bool collapse) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>' && inTag)
+            inTag = false;
+        else if (!inTag)
+            text += c;
+    }
     const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"},    {"&gt;", ">"},
                                                             {"&nbsp;", " "},  {"\xC2\xA0", " "},
                                                             {"&quot;", "\""}, {"&amp;", "&"}};
-    for (const auto& [entity, text] : entities)
-        html = std::regex_replace(html, std::regex(entity), text);
-    if (collapse) {
-        html = std::regex_replace(html, std::regex("\\s+"), " ");
-        html = std::regex_replace(html, std::regex("^ | $"), "");
+    for (const auto& [entity, plain] : entities)
+        ReplaceAll(text, entity, plain);
+    if (!collapse)
+        return text;
+    std::string collapsed;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+        if (!blank)
+            collapsed += c;
+        else if (!collapsed.empty() && collapsed.back() != ' ')
+            collapsed += ' ';
     }
-    return html;
+    if (!collapsed.empty() && collapsed.back() == ' ')
+        collapsed.pop_back();
+    return collapsed;
 }
 
 std::vector<int> Lines(const std::string& list) {
@@ -77,47 +135,44 @@ TEST_P(TheoryPagesTrace, PseudocodeLinesAndSentencesAreThePages) {
     const std::string html = ReadPage(c.page);
     ASSERT_FALSE(html.empty()) << c.page;
 
-    std::smatch code;
-    ASSERT_TRUE(std::regex_search(
-        html, code,
-        std::regex("<ol class=\"pseudocode\" data-algorithm=\"([a-z]+)\">([^]*?)</ol>")));
-    EXPECT_EQ(code[1].str(), TraceAlgorithmName(c.algorithm));
+    std::vector<Element> codes;
+    for (const Element& list : Elements(html, "ol"))
+        if (Attribute(list.attributes, "class") == "pseudocode")
+            codes.push_back(list);
+    ASSERT_EQ(codes.size(), 1u) << c.page;
+    EXPECT_EQ(Attribute(codes[0].attributes, "data-algorithm"), TraceAlgorithmName(c.algorithm));
     std::vector<std::string> pageLines;
-    const std::string items = code[2].str();
-    const std::regex li("<li>([^]*?)</li>");
-    for (auto it = std::sregex_iterator(items.begin(), items.end(), li);
-         it != std::sregex_iterator(); ++it)
-        pageLines.push_back(PlainText((*it)[1].str(), false));
+    for (const Element& line : Elements(codes[0].inner, "li"))
+        pageLines.push_back(PlainText(line.inner, false));
     EXPECT_EQ(pageLines, Pseudocode(c.algorithm));
 
-    std::smatch table;
-    ASSERT_TRUE(
-        std::regex_search(html, table, std::regex("<table class=\"grid\"([^>]*)>([^]*?)</table>")));
-    const std::string file = Attribute(table[1].str(), "data-file");
-    const std::string start = Attribute(table[1].str(), "data-start");
+    std::vector<Element> grids;
+    for (const Element& table : Elements(html, "table"))
+        if (Attribute(table.attributes, "class") == "grid")
+            grids.push_back(table);
+    ASSERT_EQ(grids.size(), 1u) << c.page;
+    const std::string file = Attribute(grids[0].attributes, "data-file");
+    const std::string start = Attribute(grids[0].attributes, "data-start");
     GraphReadResult read = LoadGraphFile(std::string(DSTUTOR_SAMPLES) + "/" + file, c.rule);
     ASSERT_TRUE(std::holds_alternative<TGraphData>(read)) << file;
     const RunTrace trace = BuildRunTrace(c.algorithm, std::get<TGraphData>(read),
                                          {start.empty() ? 0 : std::stoi(start), '.', 0, 0});
 
-    const std::string body = table[2].str();
-    const std::regex group("<tbody([^>]*)>([^]*?)</tbody>");
-    const std::regex explain("<td[^>]*class=\"explain\"[^>]*>([^]*?)</td>");
     std::size_t steps = 0;
-    for (auto it = std::sregex_iterator(body.begin(), body.end(), group);
-         it != std::sregex_iterator(); ++it, ++steps) {
-        const std::string attributes = (*it)[1].str();
-        const std::size_t k =
-            static_cast<std::size_t>(std::stoi(Attribute(attributes, "data-step")));
+    for (const Element& group : Elements(grids[0].inner, "tbody")) {
+        ++steps;
+        const std::size_t k = std::stoul(Attribute(group.attributes, "data-step"));
         ASSERT_LT(k, trace.steps.size()) << c.page;
         const TraceStep& step = trace.steps[k];
-        EXPECT_EQ(step.lines, Lines(Attribute(attributes, "data-lines")))
+        EXPECT_EQ(step.lines, Lines(Attribute(group.attributes, "data-lines")))
             << c.page << " step " << k;
-        EXPECT_EQ(step.message, Attribute(attributes, "data-message")) << c.page << " step " << k;
-        const std::string rows = (*it)[2].str();
-        std::smatch sentence;
-        ASSERT_TRUE(std::regex_search(rows, sentence, explain)) << c.page << " step " << k;
-        EXPECT_EQ(step.sentence, PlainText(sentence[1].str(), true)) << c.page << " step " << k;
+        EXPECT_EQ(step.message, Attribute(group.attributes, "data-message"))
+            << c.page << " step " << k;
+        std::string sentence;
+        for (const Element& cell : Elements(group.inner, "td"))
+            if (Attribute(cell.attributes, "class") == "explain")
+                sentence = PlainText(cell.inner, true);
+        EXPECT_EQ(step.sentence, sentence) << c.page << " step " << k;
     }
     EXPECT_EQ(steps, trace.steps.size()) << c.page;
 }

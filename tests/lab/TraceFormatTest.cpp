@@ -64,7 +64,9 @@ TEST(TraceFormat, HtmlIsAWholePageWithEscapedTexts) {
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(html.find("<title>a &lt; b &amp; c</title>"), std::string::npos);
     EXPECT_NE(html.find("<td class=\"label\">d=3 0 inf </td>"), std::string::npos);
-    EXPECT_NE(html.find("Сообщение: «Задача решена»."), std::string::npos);
+    EXPECT_NE(html.find("<td>9,10</td><td>k = n: все 3 вершины взяты, окно сообщает «Задача "
+                        "решена» и ничего не меняет.</td>"),
+              std::string::npos);
 }
 
 struct CheckCase {
