@@ -13,6 +13,7 @@
 #include "ui/TPopupMenu.h"
 #include "ui/TWebBrowser.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -272,6 +273,19 @@ void GraphLab::ShowTraceWindow() {
     if (!traceWindow_) {
         traceWindow_ = std::make_unique<AlgorithmTraceWindow>(
             algorithm_, QString::fromStdString(window_->Caption()));
+        // The student keeps working in the graph window, and the step keys work in both.
+        traceWindow_->setAttribute(Qt::WA_ShowWithoutActivating);
+        const std::pair<const char*, std::function<void()>> keys[] = {
+            {"Shift+F8", [this] { StepBack(); }},
+            {"F8", [this] { window_->Button2->Click(); }},
+            {"F9", [this] { window_->Button4->Click(); }},
+        };
+        for (const auto& [key, press] : keys) {
+            auto* action = new QAction(traceWindow_.get());
+            action->setShortcut(QKeySequence(QString(key)));
+            QObject::connect(action, &QAction::triggered, traceWindow_.get(), press);
+            traceWindow_->addAction(action);
+        }
         UpdateTraceWindow();
     }
     PlaceTraceWindow();

@@ -322,6 +322,13 @@ class GraphLabTest : public QObject {
         expect(2);
         lab->StepBack();
         expect(1);
+        // The step keys work in the companion window too.
+        companion->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(companion));
+        QTest::keyClick(companion, Qt::Key_F8);
+        expect(2);
+        QTest::keyClick(companion, Qt::Key_F8, Qt::ShiftModifier);
+        expect(1);
         Form4->Button4->Click();
         expect(trace.steps.size() - 2);
         Form4->Button2->Click(); // "Задача решена"
