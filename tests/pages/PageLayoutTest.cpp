@@ -12,10 +12,12 @@
 #include "ui/TWebBrowser.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -73,6 +75,13 @@ const char* const MeasureScript = R"JS(
     if ((overflow === 'auto' || overflow === 'scroll') && el.scrollWidth > el.clientWidth + 1)
       faults.push('scrolls sideways by ' + (el.scrollWidth - el.clientWidth) + ' px: ' + name(el));
   }
+  // What sticks out past the viewport's right edge: the innermost such elements.
+  const right = document.documentElement.clientWidth;
+  const sticksOut = (el) => el.getBoundingClientRect().right > right + 0.5;
+  const outside = Array.from(document.body.querySelectorAll('*')).filter(sticksOut)
+                       .filter(el => !Array.from(el.children).some(sticksOut));
+  for (const el of outside.slice(0, 5))
+    faults.push('sticks out ' + Math.ceil(el.getBoundingClientRect().right - right) + ' px past the right edge: ' + name(el));
   // Header cells and trace labels on more than one line: the line boxes of the cell's contents,
   // those that overlap vertically (a superscript, a code span) counted as one line.
   const lineCount = (el) => {
@@ -128,6 +137,27 @@ const char* const MeasureScript = R"JS(
 })()
 )JS";
 
+// One of each fault, and beside the figure faults a label that is inside and one that is apart.
+const char* const PlantedFaultsPage = R"HTML(<!DOCTYPE html>
+<html lang="ru"><head><meta charset="utf-8"><title>planted</title>
+<style>body { font-size: 15px; } th { white-space: normal; } td.lbl { white-space: pre-wrap; }</style>
+</head><body><main>
+<table><tr><th>Значащих цифр мантиссы в формате</th><td>1</td></tr></table>
+<table><tr><td class="lbl">d=12 16 20 17 0 9 12 16 20 17 0 9 12 16 20 17 0 9 12 16 20 17 0 9 12 16</td></tr></table>
+<div style="overflow-x: auto"><pre>a listing far too wide for the narrow page window, which scrolls inside its own box</pre></div>
+<div style="width: 600px">a block wider than the page window</div>
+<svg viewBox="0 0 200 60" width="200" height="60">
+  <text x="10" y="20" font-size="12">inside</text>
+  <text x="150" y="20" font-size="12">apart</text>
+  <text x="180" y="50" font-size="12">outside</text>
+  <text x="10" y="50" font-size="12">first</text>
+  <text x="14" y="52" font-size="12">second</text>
+</svg>
+<p><a href="#nowhere">a link to nothing</a></p>
+<div style="height: 2000px"></div>
+</main></body></html>
+)HTML";
+
 class PageForm : public TForm {
   public:
     PageForm() : TForm("PageForm") {
@@ -168,6 +198,50 @@ class PageLayoutTest : public QObject {
         return result;
     }
 
+    // Loads a page into the real control at the given size and returns the faults found there.
+    QStringList LoadAndCheck(const std::string& path, int width, int height, const QString& shot) {
+        form->WebBrowser1->SetBounds(30, 30, width, height);
+        bool finished = false, ok = false;
+        form->WebBrowser1->OnLoadFinished = [&](bool success) {
+            finished = true;
+            ok = success;
+        };
+        form->WebBrowser1->Navigate(path);
+        if (!QTest::qWaitFor([&] { return finished; }, 60000) || !ok)
+            return {"the page did not load"};
+
+        // The view takes the control's size when its widget is laid out; measure once the
+        // document's viewport has that width (less a vertical scroll bar).
+        std::optional<QJsonObject> measured;
+        const bool sized = QTest::qWaitFor(
+            [&] {
+                measured = Measure();
+                return measured && (*measured)["viewport"].toInt() <= width &&
+                       (*measured)["viewport"].toInt() > width - 30;
+            },
+            30000);
+        if (!sized)
+            return {"the page was never measured at its control's width"};
+        const QJsonObject& m = *measured;
+
+        if (const QString shots = qEnvironmentVariable("DSTUTOR_PAGE_SHOTS"); !shots.isEmpty()) {
+            QDir().mkpath(shots);
+            form->WebBrowser1->Widget()->grab().save(shots + "/" + shot + ".png");
+        }
+
+        QStringList faults;
+        for (const QJsonValue& fault : m["faults"].toArray())
+            faults << fault.toString();
+        if (m["scrollWidth"].toInt() > m["viewport"].toInt())
+            faults << QString("the page is %1 px wide in a viewport of %2 px")
+                          .arg(m["scrollWidth"].toInt())
+                          .arg(m["viewport"].toInt());
+        if (m["height"].toInt() > 2 * m["viewportHeight"].toInt() &&
+            !(m["summary"].toBool() && m["toc"].toBool()))
+            faults << "longer than two screens without a summary and a table of contents";
+        return faults;
+    }
+
   private slots:
     void initTestCase() {
         form = new PageForm;
@@ -189,43 +263,32 @@ class PageLayoutTest : public QObject {
         QFETCH(QString, name);
         QFETCH(int, width);
         QFETCH(int, height);
-        form->WebBrowser1->SetBounds(30, 30, width, height);
-        bool finished = false, ok = false;
-        form->WebBrowser1->OnLoadFinished = [&](bool success) {
-            finished = true;
-            ok = success;
-        };
-        form->WebBrowser1->Navigate("C:\\Tavrik\\data\\" + name.toStdString());
-        QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
-        QVERIFY(ok);
-
-        // The view takes the control's size when its widget is laid out; measure once the
-        // document's viewport has that width (less a vertical scroll bar).
-        std::optional<QJsonObject> measured;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (measured = Measure()) && (*measured)["viewport"].toInt() <= width &&
-                (*measured)["viewport"].toInt() > width - 30,
-            30000);
-        const QJsonObject& m = *measured;
-
-        if (const QString shots = qEnvironmentVariable("DSTUTOR_PAGE_SHOTS"); !shots.isEmpty()) {
-            QDir().mkpath(shots);
-            form->WebBrowser1->Widget()->grab().save(
-                shots + "/" + QFileInfo(name).completeBaseName() + "-" + QString::number(width) +
-                ".png");
-        }
-
-        QStringList faults;
-        for (const QJsonValue& fault : m["faults"].toArray())
-            faults << fault.toString();
-        if (m["scrollWidth"].toInt() > m["viewport"].toInt())
-            faults << QString("the page is %1 px wide in a viewport of %2 px")
-                          .arg(m["scrollWidth"].toInt())
-                          .arg(m["viewport"].toInt());
-        if (m["height"].toInt() > 2 * m["viewportHeight"].toInt() &&
-            !(m["summary"].toBool() && m["toc"].toBool()))
-            faults << "longer than two screens without a summary and a table of contents";
+        const QStringList faults =
+            LoadAndCheck("C:\\Tavrik\\data\\" + name.toStdString(), width, height,
+                         QFileInfo(name).completeBaseName() + "-" + QString::number(width));
         QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
+    }
+
+    // Each kind of fault, planted in a small page, is found: the checks above cannot pass a
+    // page merely because they measure nothing.
+    void plantedFaultsAreFound() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath("planted.html");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(PlantedFaultsPage);
+        out.close();
+        const QStringList faults = LoadAndCheck(file.toStdString(), 365, 470, "planted-365");
+        const QString all = faults.join("\n");
+        for (const char* expected :
+             {"scrolls sideways", "sticks out", "wraps: th «Значащих цифр мантиссы",
+              "wraps: td «d=", "figure label outside its figure: text «outside»",
+              "figure labels overlap: text «first» and text «second»", "link to a missing anchor",
+              "the page is", "longer than two screens"})
+            QVERIFY2(all.contains(QString::fromUtf8(expected)),
+                     qPrintable(QString::fromUtf8(expected) + " not found in:\n" + all));
+        QVERIFY2(!all.contains("«inside»") && !all.contains("«apart»"), qPrintable(all));
     }
 };
 
