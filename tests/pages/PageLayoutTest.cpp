@@ -11,6 +11,7 @@
 #include "ui/TForm.h"
 #include "ui/TWebBrowser.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QWebEngineView>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -158,6 +160,18 @@ const char* const PlantedFaultsPage = R"HTML(<!DOCTYPE html>
 </main></body></html>
 )HTML";
 
+// Waits in short slices: QTest::qWaitFor hands the event loop its whole remaining time, and the
+// engine's steady stream of events keeps it there long after the condition holds.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
 class PageForm : public TForm {
   public:
     PageForm() : TForm("PageForm") {
@@ -193,7 +207,7 @@ class PageLayoutTest : public QObject {
                                 if (json.isObject())
                                     result = json.object();
                             });
-        if (!QTest::qWaitFor([&] { return answered; }, 30000))
+        if (!WaitUntil([&] { return answered; }, 30000))
             return std::nullopt;
         return result;
     }
@@ -207,13 +221,13 @@ class PageLayoutTest : public QObject {
             ok = success;
         };
         form->WebBrowser1->Navigate(path);
-        if (!QTest::qWaitFor([&] { return finished; }, 60000) || !ok)
+        if (!WaitUntil([&] { return finished; }, 60000) || !ok)
             return {"the page did not load"};
 
         // The view takes the control's size when its widget is laid out; measure once the
         // document's viewport has that width (less a vertical scroll bar).
         std::optional<QJsonObject> measured;
-        const bool sized = QTest::qWaitFor(
+        const bool sized = WaitUntil(
             [&] {
                 measured = Measure();
                 return measured && (*measured)["viewport"].toInt() <= width &&
