@@ -241,6 +241,20 @@ class PageLayoutTest : public QObject {
         if (const QString shots = qEnvironmentVariable("DSTUTOR_PAGE_SHOTS"); !shots.isEmpty()) {
             QDir().mkpath(shots);
             form->WebBrowser1->Widget()->grab().save(shots + "/" + shot + ".png");
+            // The whole page in one picture for a reader to look through: the control stretched
+            // to the document's height. Only a picture, so a short pause lets the engine paint.
+            const int full = m["height"].toInt();
+            form->SetBounds(0, 0, width + 60, full + 60);
+            form->WebBrowser1->SetBounds(30, 30, width, full);
+            WaitUntil(
+                [&] {
+                    const auto grown = Measure();
+                    return grown && (*grown)["viewportHeight"].toInt() >= full - 2;
+                },
+                10000);
+            QTest::qWait(300);
+            form->WebBrowser1->Widget()->grab().save(shots + "/" + shot + "-full.png");
+            form->SetBounds(100, 100, 800, 600);
         }
 
         QStringList faults;
