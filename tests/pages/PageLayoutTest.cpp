@@ -25,6 +25,7 @@
 #include <QWebEngineView>
 #include <QWidget>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -193,13 +194,14 @@ class PageLayoutTest : public QObject {
         return view ? view->page() : nullptr;
     }
 
-    std::optional<QJsonObject> Measure() {
+    // Runs a script in the application's world of the control's page and returns its JSON answer.
+    std::optional<QJsonObject> Evaluate(const char* script) {
         QWebEnginePage* page = EnginePage();
         if (!page)
             return std::nullopt;
         std::optional<QJsonObject> result;
         bool answered = false;
-        page->runJavaScript(QString::fromUtf8(MeasureScript), QWebEngineScript::ApplicationWorld,
+        page->runJavaScript(QString::fromUtf8(script), QWebEngineScript::ApplicationWorld,
                             [&](const QVariant& value) {
                                 answered = true;
                                 const QJsonDocument json =
@@ -211,6 +213,7 @@ class PageLayoutTest : public QObject {
             return std::nullopt;
         return result;
     }
+    std::optional<QJsonObject> Measure() { return Evaluate(MeasureScript); }
 
     // Loads a page into the real control at the given size and returns the faults found there.
     QStringList LoadAndCheck(const std::string& path, int width, int height, const QString& shot) {
@@ -295,6 +298,35 @@ class PageLayoutTest : public QObject {
             LoadAndCheck("C:\\Tavrik\\data\\" + name.toStdString(), width, height,
                          QFileInfo(name).completeBaseName() + "-" + QString::number(width));
         QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
+    }
+
+    // A link of the table of contents scrolls the page to its section although the page runs no
+    // script of its own. The link is clicked from the application's world, which dispatches the
+    // same click event as the mouse (the offscreen engine takes no mouse input from a test).
+    void aContentsLinkScrollsToItsSection() {
+        QVERIFY(LoadAndCheck("C:\\Tavrik\\data\\help3.mht", 740, 420, "help3-contents").isEmpty());
+        const std::optional<QJsonObject> link = Evaluate(R"JS(JSON.stringify((() => {
+          const links = document.querySelectorAll('nav.toc a');
+          const a = links[links.length - 1];
+          const target = document.getElementById(a.getAttribute('href').slice(1));
+          const most = document.documentElement.scrollHeight - document.documentElement.clientHeight;
+          const top = Math.min(most, Math.round(target.getBoundingClientRect().top + scrollY));
+          a.click();
+          return { top };
+        })()))JS");
+        QVERIFY(link);
+        const int expected = (*link)["top"].toInt();
+        QVERIFY(expected > 420);
+        int scrolled = -1;
+        QVERIFY2(WaitUntil(
+                     [&] {
+                         const auto y = Evaluate("JSON.stringify({ y: Math.round(scrollY) })");
+                         scrolled = y ? (*y)["y"].toInt() : -1;
+                         return std::abs(scrolled - expected) <= 1;
+                     },
+                     10000),
+                 qPrintable(
+                     QString("scrolled to %1, the section is at %2").arg(scrolled).arg(expected)));
     }
 
     // Each kind of fault, planted in a small page, is found: the checks above cannot pass a
