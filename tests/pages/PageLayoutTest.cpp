@@ -258,6 +258,13 @@ class PageLayoutTest : public QObject {
             QTest::qWait(300);
             form->WebBrowser1->Widget()->grab().save(shots + "/" + shot + "-full.png");
             form->SetBounds(100, 100, 800, 600);
+            form->WebBrowser1->SetBounds(30, 30, width, height);
+            WaitUntil(
+                [&] {
+                    const auto back = Measure();
+                    return back && (*back)["viewportHeight"].toInt() <= height;
+                },
+                10000);
         }
 
         QStringList faults;
