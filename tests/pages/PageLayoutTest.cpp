@@ -7,6 +7,7 @@
 //
 // The page control runs no script of the page. The measurements run in the engine's application
 // world, which the page's own settings do not switch off and the page cannot see.
+#include "tests/pages/CoursePageNames.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TWebBrowser.h"
@@ -30,28 +31,6 @@
 #include <optional>
 
 namespace {
-const char* const PageNames[] = {
-    "структуры данных.mht",
-    "простые.mht",
-    "массив.mht",
-    "Стек.mht",
-    "Очередь.mht",
-    "Дек.mht",
-    "графы.mht",
-    "Алгоритм Дейкстры.mht",
-    "Алгоритм ДейкстрыТ.mht",
-    "Поиск в ширину.mht",
-    "Поиск в ширинуТ.mht",
-    "Поиск в глубину.mht",
-    "Поиск в глубинуТ.mht",
-    "Алгоритм Краскала.mht",
-    "Алгоритм КраскалаТ.mht",
-    "help.mht",
-    "help1.mht",
-    "help2.mht",
-    "help3.mht",
-};
-
 struct ControlSize {
     const char* window;
     int width;
@@ -292,7 +271,7 @@ class PageLayoutTest : public QObject {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         for (const ControlSize& size : ControlSizes)
-            for (const char* name : PageNames)
+            for (const char* name : CoursePageNames)
                 QTest::addRow("%s, %s", name, size.window)
                     << QString::fromUtf8(name) << size.width << size.height;
     }
