@@ -8,7 +8,7 @@
 
 #include <array>
 #include <functional>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -39,7 +39,7 @@ class TCanvas {
     // wipe: sixteen forms of 800 by 600 pixels would otherwise hold 30 MB from start-up on.
     const QImage& Image();
     // Called by the form once it has repainted: every area reported before is on screen.
-    void Painted() { reported_.clear(); }
+    void Painted();
 
     // Called by the form: the client size and device pixel ratio, the font and the palette
     // that system colours come from, and where to report changed areas.
@@ -60,10 +60,15 @@ class TCanvas {
     std::size_t rasterised_ = 0;
     QSize pixels_{1, 1};
     qreal devicePixelRatio_ = 1;
+    struct AreaHash {
+        std::size_t operator()(const std::array<int, 4>& a) const noexcept;
+    };
     // The areas reported since the last repaint. A step redraws the same squares again and
     // again; reporting each once keeps the window's pending region small, where Qt's region
     // arithmetic grows with the square of its number of rectangles.
-    std::set<std::array<int, 4>> reported_;
+    std::unordered_set<std::array<int, 4>, AreaHash> reported_;
+    // Past a few hundred separate areas (a whole picture), one growing area is reported instead.
+    QRect overflow_;
     QFont font_;
     QPalette palette_;
     std::vector<TCanvasOp> ops_;
