@@ -3,10 +3,19 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <sched.h>
 #include <thread>
 
 namespace {
 constexpr unsigned MaxThreads = 8;
+
+// The cores this process may run on (a taskset or a container limits them).
+unsigned UsableCores() {
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof(set), &set) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 } // namespace
 
 void LineRun::DrawRange(QPainter& painter, std::size_t from, std::size_t to) const {
@@ -23,7 +32,7 @@ void LineRun::DrawRange(QImage& image, std::size_t from, std::size_t to) const {
 }
 
 void LineRun::Draw(QImage& image) const {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    static const unsigned cores = UsableCores();
     const unsigned threads = static_cast<unsigned>(
         std::min<std::size_t>({cores, MaxThreads, segments_.size() / (ParallelLength / 2)}));
     if (threads < 2 || color_.alpha() != 255 ||
@@ -62,8 +71,7 @@ void LineRun::Draw(QImage& image) const {
                 for (const QImage& layer : layers) {
                     const auto* in = reinterpret_cast<const quint32*>(layer.constScanLine(y));
                     for (int x = 0; x < columns; ++x)
-                        if (in[x] != 0)
-                            out[x] = in[x];
+                        out[x] = in[x] != 0 ? in[x] : out[x];
                 }
             }
         });

@@ -8,8 +8,8 @@
 
 #include <array>
 #include <functional>
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // A form's drawing surface. What is drawn goes into a retained image the size of the client
