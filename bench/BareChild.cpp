@@ -1,12 +1,11 @@
-// The start-up anchor, started by the driver: a bare window with the main menu's buttons and the
-// OpenGL sharing that the web engine needs, reporting when it is first painted.
+// The start-up anchor, started by the driver: a bare window with the main menu's buttons,
+// reporting when it is first painted.
 #include "bench/BareMenuWindow.h"
 #include "bench/ExposeProbe.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     BareMenuWindow window;
     ExposeProbe probe(&window, [] {

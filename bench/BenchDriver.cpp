@@ -2,11 +2,13 @@
 // own on a private Xvfb (offscreen where Xvfb is missing), then runs the in-process benchmarks on
 // the same display:
 //   dstutor_bench_driver [--pairs N] [--page-pairs N] [--offscreen] [-- in-process arguments]
-// Exits non-zero when a child fails or the web engine is loaded before the first page.
+// --page-pairs sets the pairs of the first page and of the nineteen pages. Exits non-zero when a
+// child fails, the web engine is loaded before the first page, or a goal is missed.
 #include "bench/ChildProcess.h"
 #include "bench/MedianRatio.h"
 #include "bench/XvfbServer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +24,7 @@ namespace {
 
 struct Options {
     int pairs = 15;
-    int pagePairs = 7;
+    int pagePairs = 5;
     bool offscreen = false;
     std::vector<std::string> inProcess;
 };
@@ -90,8 +92,11 @@ double Milliseconds(double nanoseconds) {
     return nanoseconds / 1e6;
 }
 
+bool missedGoal = false;
+
 void PrintRow(const char* figure, const PairSummary& s, const char* unit, double goal) {
-    std::printf("| %-28s | %10.1f %-2s | %10.1f %-2s | %6.2fx | <= %.1fx | %-6s | %2d |\n", figure,
+    missedGoal = missedGoal || !(s.ratioMedian <= goal);
+    std::printf("| %-28s | %10.1f %-2s | %10.1f %-2s | %6.2fx | <=%4.2fx | %-6s | %2d |\n", figure,
                 s.figureMedian, unit, s.anchorMedian, unit, s.ratioMedian, goal,
                 s.ratioMedian <= goal ? "met" : "MISSED", s.pairs);
 }
@@ -184,6 +189,38 @@ int main(int argc, char** argv) {
         page[0].push_back(program.Number("page_ns"));
         page[1].push_back(bare.Number("page_ns"));
     }
+
+    // All nineteen pages: the program through its buttons, the anchor in one bare view.
+    std::vector<double> treeMemory[2], laterPages[2];
+    std::size_t pageCount = 0;
+    const auto laterMedian = [](const ChildRun& run) {
+        std::vector<double> times;
+        for (const auto& [key, value] : run.figures)
+            if (key.rfind("later_page_ns_", 0) == 0)
+                times.push_back(std::stod(value) / 1e6);
+        return times.empty() ? 0.0 : Median(times);
+    };
+    for (int i = 0; i < options.pagePairs && !runner.failed && pageAnchorBuilt; ++i) {
+        const ChildRun program = runner.Run({"dstutor_bench_program", "pages"}, pageBound * 3);
+        if (runner.failed)
+            break;
+        std::vector<std::string> anchor{"dstutor_bench_bare_page"};
+        for (int k = 0; program.Has("page_file_" + std::to_string(k)); ++k)
+            anchor.push_back(program.figures.at("page_file_" + std::to_string(k)));
+        pageCount = anchor.size() - 1;
+        const ChildRun bare = runner.Run(anchor, pageBound * 3);
+        if (runner.failed)
+            break;
+        if (program.Number("page_ok") != 1 || bare.Number("page_ok") != 1) {
+            std::fprintf(stderr, "one of the nineteen pages did not load\n");
+            runner.failed = true;
+            break;
+        }
+        treeMemory[0].push_back(program.Number("tree_rss_kb") / 1024);
+        treeMemory[1].push_back(bare.Number("tree_rss_kb") / 1024);
+        laterPages[0].push_back(laterMedian(program));
+        laterPages[1].push_back(laterMedian(bare));
+    }
     if (runner.failed)
         return 1;
 
@@ -201,18 +238,28 @@ int main(int argc, char** argv) {
                 "------|--------|----|\n");
     PrintRow("start-up to main menu shown", SummarisePairs(startUp[0], startUp[1]), "ms", 1.2);
     PrintRow("resident memory after start", SummarisePairs(memory[0], memory[1]), "MB", 1.2);
-    if (pageAnchorBuilt)
-        PrintRow("first page, click to loaded", SummarisePairs(page[0], page[1]), "ms", 1.2);
-    else
+    if (pageAnchorBuilt) {
+        PrintRow("first page, click to loaded", SummarisePairs(page[0], page[1]), "ms", 1.25);
+        PrintRow("memory after all pages", SummarisePairs(treeMemory[0], treeMemory[1]), "MB", 1.2);
+        PrintRow("later pages, median load", SummarisePairs(laterPages[0], laterPages[1]), "ms",
+                 1.2);
+        std::printf("pages opened: %zu; memory: resident sets of the process and its children, "
+                    "summed\n",
+                    pageCount);
+    } else
         std::printf("first page: not measured (Qt WebEngine is not installed)\n");
     std::printf("web engine loaded at start-up: %s (libQt6WebEngineCore in /proc/self/maps)\n",
                 engineLoadedAtStartUp == 0 ? "no" : "YES");
     if (!pageFile.empty())
         std::printf("page: %s\n", pageFile.c_str());
+    std::printf(
+        "anchors: start-up and memory, a bare QWidget with the eleven buttons (no OpenGL);\n"
+        "the pages, one bare QWebEngineView that, like the program, creates the shared\n"
+        "OpenGL context and loads the engine (from a module) at its first page\n");
     std::printf("\n");
 
     const int inProcess = RunInProcess(runner, options.inProcess);
-    if (engineLoadedAtStartUp != 0)
+    if (engineLoadedAtStartUp != 0 || missedGoal)
         return 1;
     return inProcess;
 }

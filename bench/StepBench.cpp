@@ -22,6 +22,8 @@ enum class Extent { Start, OneStep, WholeRun };
 
 // Steps whose untimed set-up redraws the whole picture run this many times.
 constexpr int WindowIterations = 40;
+// A click is answered within one frame of a 60 Hz screen.
+constexpr double FrameSeconds = 1.0 / 60;
 constexpr int StartVertex = 1;
 
 struct DijkstraState {
@@ -160,7 +162,7 @@ void AddStepComparisons(PairedBenchmarks& bench, const std::string& file,
                 {std::string(c.name) + ", " + e.name,
                  [c, extent, file](benchmark::State& state) { InWindow(state, c, extent, file); },
                  [c, extent, graph](benchmark::State& state) { c.alone(state, *graph, extent); },
-                 std::nullopt, WindowIterations});
+                 std::nullopt, FrameSeconds, WindowIterations});
         }
     }
 }
