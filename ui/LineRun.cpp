@@ -1,7 +1,5 @@
 #include "ui/LineRun.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <sched.h>
 #include <thread>
@@ -15,6 +13,24 @@ unsigned UsableCores() {
     if (::sched_getaffinity(0, sizeof(set), &set) == 0)
         return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+QImage TransparentImage(QSize pixels, qreal devicePixelRatio) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+// Copies the non-zero (non-transparent) pixels of rows first..last of a layer onto the image.
+void CopyOpaqueRows(const QImage& layer, QImage& image, int first, int last) {
+    const int columns = image.width();
+    for (int y = first; y < last; ++y) {
+        auto* out = reinterpret_cast<quint32*>(image.scanLine(y));
+        const auto* in = reinterpret_cast<const quint32*>(layer.constScanLine(y));
+        for (int x = 0; x < columns; ++x)
+            out[x] = in[x] != 0 ? in[x] : out[x];
+    }
 }
 } // namespace
 
@@ -31,50 +47,46 @@ void LineRun::DrawRange(QImage& image, std::size_t from, std::size_t to) const {
     DrawRange(p, from, to);
 }
 
-void LineRun::Draw(QImage& image) const {
+QImage LineRun::Mask(QSize pixels, qreal devicePixelRatio) const {
     static const unsigned cores = UsableCores();
     const unsigned threads = static_cast<unsigned>(
         std::min<std::size_t>({cores, MaxThreads, segments_.size() / (ParallelLength / 2)}));
-    if (threads < 2 || color_.alpha() != 255 ||
-        image.format() != QImage::Format_ARGB32_Premultiplied) {
-        DrawRange(image, 0, segments_.size());
-        return;
+    if (threads < 2) {
+        QImage mask = TransparentImage(pixels, devicePixelRatio);
+        DrawRange(mask, 0, segments_.size());
+        return mask;
     }
 
+    // Each thread draws its share of the lines into a layer of its own; then each merges a band
+    // of rows of every later layer into the first, which becomes the mask.
     std::vector<QImage> layers(threads);
     std::vector<std::thread> workers;
     workers.reserve(threads);
     for (unsigned t = 0; t < threads; ++t)
-        workers.emplace_back([this, &image, &layers, t, threads] {
-            QImage& layer = layers[t];
-            layer = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
-            layer.fill(Qt::transparent);
-            layer.setDevicePixelRatio(image.devicePixelRatio());
-            DrawRange(layer, segments_.size() * t / threads, segments_.size() * (t + 1) / threads);
+        workers.emplace_back([this, &layers, pixels, devicePixelRatio, t, threads] {
+            layers[t] = TransparentImage(pixels, devicePixelRatio);
+            DrawRange(layers[t], segments_.size() * t / threads,
+                      segments_.size() * (t + 1) / threads);
         });
     for (std::thread& w : workers)
         w.join();
     workers.clear();
-
-    // Every layer pixel is either transparent (zero) or the pen's opaque colour, so laying a
-    // layer over the image is copying its non-zero pixels. The threads take bands of rows.
-    const int rows = image.height();
-    const int columns = image.width();
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    QImage& mask = layers[0];
+    // Detach now, on this thread, so that the bands below write into one buffer.
+    mask.bits();
+    const long long rows = mask.height();
     for (unsigned t = 0; t < threads; ++t)
-        workers.emplace_back([&, t] {
-            const int first = static_cast<int>(static_cast<long long>(rows) * t / threads);
-            const int last = static_cast<int>(static_cast<long long>(rows) * (t + 1) / threads);
-            for (int y = first; y < last; ++y) {
-                auto* out = reinterpret_cast<quint32*>(bits + y * stride);
-                for (const QImage& layer : layers) {
-                    const auto* in = reinterpret_cast<const quint32*>(layer.constScanLine(y));
-                    for (int x = 0; x < columns; ++x)
-                        out[x] = in[x] != 0 ? in[x] : out[x];
-                }
-            }
+        workers.emplace_back([&layers, &mask, rows, t, threads] {
+            const int first = static_cast<int>(rows * t / threads);
+            const int last = static_cast<int>(rows * (t + 1) / threads);
+            for (unsigned k = 1; k < layers.size(); ++k)
+                CopyOpaqueRows(layers[k], mask, first, last);
         });
     for (std::thread& w : workers)
         w.join();
+    return mask;
+}
+
+void LineRun::LayOver(const QImage& mask, QImage& image) {
+    CopyOpaqueRows(mask, image, 0, std::min(mask.height(), image.height()));
 }

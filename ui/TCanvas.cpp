@@ -94,6 +94,8 @@ void TCanvas::Resize(int width, int height, qreal devicePixelRatio) {
         return;
     // What was drawn at the old size stays clipped to it.
     Rasterise();
+    lastRun_ = LineRun();
+    lastRunMask_ = QImage();
     pixels_ = pixels;
     devicePixelRatio_ = devicePixelRatio;
     if (image_.isNull())
@@ -156,9 +158,14 @@ void TCanvas::Rasterise() {
                 if (drawn.insert(SegmentOf(line)).second || color.alpha() != 255)
                     run.Add(line.x1, line.y1, line.x2, line.y2);
             }
-            if (run.Size() >= LineRun::ParallelLength) {
+            if (run.Size() >= LineRun::ParallelLength && run.Opaque()) {
                 painter.reset();
-                run.Draw(surface);
+                if (!run.SameLines(lastRun_) || lastRunMask_.size() != surface.size() ||
+                    lastRunMask_.devicePixelRatio() != surface.devicePixelRatio()) {
+                    lastRunMask_ = run.Mask(surface.size(), surface.devicePixelRatio());
+                    lastRun_ = std::move(run);
+                }
+                LineRun::LayOver(lastRunMask_, surface);
             } else {
                 QPainter& p = paint();
                 p.setPen(QPen(color, op.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/LineRun.h"
 #include "ui/TCanvasOp.h"
 
 #include <QFont>
@@ -69,6 +70,10 @@ class TCanvas {
     std::unordered_set<std::array<int, 4>, AreaHash> reported_;
     // Past a few hundred separate areas (a whole picture), one growing area is reported instead.
     QRect overflow_;
+    // The last long run of lines and its mask: a picture drawn again after a wipe lays the
+    // mask over instead of stroking every line again.
+    LineRun lastRun_;
+    QImage lastRunMask_;
     QFont font_;
     QPalette palette_;
     std::vector<TCanvasOp> ops_;

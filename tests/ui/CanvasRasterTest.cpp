@@ -143,6 +143,53 @@ class CanvasRasterTest : public QObject {
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // A picture drawn again after a wipe reuses the last long run's pixels: over a different
+    // background, and with one line moved, it must still be what drawing it line by line is.
+    void redrawnPictureMatchesDrawingLineByLine_data() {
+        QTest::addColumn<bool>("moveOneLine");
+        QTest::newRow("the same picture") << false;
+        QTest::newRow("one line moved") << true;
+    }
+    void redrawnPictureMatchesDrawingLineByLine() {
+        QFETCH(bool, moveOneLine);
+        std::mt19937 random(99);
+        std::uniform_int_distribution<int> coordinate(0, 150);
+        std::vector<std::array<int, 4>> picture;
+        for (int i = 0; i < 900; ++i)
+            picture.push_back(
+                {coordinate(random), coordinate(random), coordinate(random), coordinate(random)});
+        TCanvas eager, lazy;
+        const auto draw = [&](bool eagerly) {
+            for (TCanvas* canvas : {&eager, &lazy}) {
+                canvas->SetPenColor(clBlack);
+                canvas->SetPenWidth(2);
+            }
+            for (const auto& line : picture) {
+                for (TCanvas* canvas : {&eager, &lazy}) {
+                    canvas->MoveTo(line[0], line[1]);
+                    canvas->LineTo(line[2], line[3]);
+                }
+                if (eagerly)
+                    eager.Image();
+            }
+        };
+        for (TCanvas* canvas : {&eager, &lazy})
+            canvas->Resize(160, 160, 1);
+        draw(true);
+        QVERIFY2(Difference(eager.Image(), lazy.Image()).isEmpty(), "first drawing");
+        for (TCanvas* canvas : {&eager, &lazy}) {
+            canvas->Wipe();
+            canvas->SetPenColor(clRed);
+            canvas->SetPenWidth(3);
+            canvas->Rectangle(20, 20, 120, 120);
+        }
+        if (moveOneLine)
+            picture[450][1] += 7;
+        draw(true);
+        const QString difference = Difference(eager.Image(), lazy.Image());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     // A whole picture is reported to the window as a few growing areas, not one per line; what
     // is reported still covers every line, and after a repaint a step's squares are reported
     // on their own again.
