@@ -1,17 +1,23 @@
 // Times what needs a fresh process, figure and anchor alternately, each run in a child of its
 // own on a private Xvfb (offscreen where Xvfb is missing), then runs the in-process benchmarks on
 // the same display:
-//   dstutor_bench_driver [--pairs N] [--page-pairs N] [--offscreen] [-- in-process arguments]
-// --page-pairs sets the pairs of the first page and of the nineteen pages. Exits non-zero when a
+//   dstutor_bench_driver [--pairs N] [--page-pairs N] [--click-runs N] [--offscreen]
+//                        [-- in-process arguments]
+// --page-pairs sets the pairs of the first page and of the nineteen pages, --click-runs the
+// processes that click through the graph windows (real X input; Xvfb only). Exits non-zero when a
 // child fails, the web engine is loaded before the first page, or a goal is missed.
 #include "bench/ChildProcess.h"
+#include "bench/CompleteGraphFile.h"
 #include "bench/MedianRatio.h"
 #include "bench/XvfbServer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -25,6 +31,7 @@ namespace {
 struct Options {
     int pairs = 15;
     int pagePairs = 5;
+    int clickRuns = 3;
     bool offscreen = false;
     std::vector<std::string> inProcess;
 };
@@ -37,6 +44,8 @@ Options ParseOptions(int argc, char** argv) {
             options.pairs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--page-pairs" && i + 1 < argc)
             options.pagePairs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--click-runs" && i + 1 < argc)
+            options.clickRuns = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--offscreen")
             options.offscreen = true;
         else if (arg == "--") {
@@ -221,6 +230,36 @@ int main(int argc, char** argv) {
         laterPages[0].push_back(laterMedian(program));
         laterPages[1].push_back(laterMedian(bare));
     }
+    // Click to screen in every graph window, against a bare button's click.
+    std::map<std::string, std::vector<double>> clicks;
+    std::vector<double> bareClicks;
+    const std::filesystem::path graphFile = runner.folder / "bench-complete100.txt";
+    std::ofstream(graphFile, std::ios::binary) << CompleteGraphFileText(100);
+    for (int i = 0; i < options.clickRuns && !runner.failed && xvfb; ++i) {
+        const ChildRun program =
+            runner.Run({"dstutor_bench_program", "clicks", graphFile.string()}, pageBound);
+        const ChildRun bare = runner.Run({"dstutor_bench_bare", "click"}, startUpBound);
+        if (runner.failed)
+            break;
+        if (program.Number("clicks_ok") != 1 || bare.Number("clicks_ok") != 1) {
+            std::fprintf(stderr, "the click probe could not use the X display\n");
+            runner.failed = true;
+            break;
+        }
+        for (const auto& [key, value] : program.figures) {
+            // click_<window>_<action>[_<repeat>]_ms; the first-change figures are left aside.
+            if (key.rfind("click_", 0) != 0 || key.find("_first_ms") != std::string::npos)
+                continue;
+            std::string name = key.substr(6, key.size() - 6 - 3);
+            if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())))
+                name = name.substr(0, name.rfind('_'));
+            clicks[name].push_back(std::stod(value));
+        }
+        for (const auto& [key, value] : bare.figures)
+            if (key.rfind("click_button_", 0) == 0)
+                bareClicks.push_back(std::stod(value));
+    }
+
     if (runner.failed)
         return 1;
 
@@ -248,6 +287,23 @@ int main(int argc, char** argv) {
                     pageCount);
     } else
         std::printf("first page: not measured (Qt WebEngine is not installed)\n");
+    if (!clicks.empty()) {
+        const double floor = Median(bareClicks);
+        std::printf("\nClick to screen, real X input (XTEST), until the window has stopped "
+                    "changing; n = 100, complete graph; median of %d processes, 3 clicks each "
+                    "where repeated; a bare button's click: %.1f ms\n",
+                    options.clickRuns, floor);
+        std::printf("| %-28s | %10s | %10s | %-6s |\n", "click", "ms", "goal", "");
+        std::printf("|------------------------------|------------|------------|--------|\n");
+        for (const auto& [name, values] : clicks) {
+            const double median = Median(values);
+            const bool met = median <= 1000.0 / 60;
+            missedGoal = missedGoal || !met;
+            std::printf("| %-28s | %10.1f | <= 16.7 ms | %-6s |\n", name.c_str(), median,
+                        met ? "met" : "MISSED");
+        }
+        std::printf("\n");
+    }
     std::printf("web engine loaded at start-up: %s (libQt6WebEngineCore in /proc/self/maps)\n",
                 engineLoadedAtStartUp == 0 ? "no" : "YES");
     if (!pageFile.empty())

@@ -6,13 +6,18 @@
 //                                   shows it, one after another, and reports each page's time
 //                                   from its click until loaded, the page files, and the
 //                                   resident memory of the program and the engine's processes
-//                                   after the last.
+//                                   after the last;
+//   dstutor_bench_program clicks FILE  with no web engine, then opens each graph window from
+//                                   the graph topic menu and, through real X input, loads FILE,
+//                                   chooses the start vertex, steps and runs, reporting each
+//                                   click's time to the screen changed.
 #include "algorithms/Unit12.h"
 #include "algorithms/Unit14.h"
 #include "algorithms/Unit16.h"
 #include "algorithms/Unit4.h"
 #include "app/WindowSet.h"
 #include "app/main.h"
+#include "bench/ClickProbe.h"
 #include "bench/ExposeProbe.h"
 #include "bench/ProcessFigures.h"
 #include "graph/Unit11.h"
@@ -25,13 +30,19 @@
 #include "pages/Unit8.h"
 #include "pages/Unit9.h"
 #include "ui/TApplication.h"
+#include "ui/TScreen.h"
 #include "ui/TWebBrowser.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,14 +96,123 @@ void OpenPages(std::vector<PageClick> pages, std::size_t next) {
     click.button->Click();
 }
 
+// One measured input: what is set up first (untimed), and the input with the area it answers in.
+struct ClickStep {
+    std::string name;
+    std::function<void()> prepare;
+    std::function<ClickProbe::Input()> input;
+};
+
+QPoint Centre(TControl* control) {
+    QWidget* w = control->Widget();
+    return w->mapToGlobal(w->rect().center());
+}
+
+QRect ScreenRect(TForm* form) {
+    QWidget* w = form->ClientWidget();
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+ClickProbe::Input ClickOn(TControl* control, TForm* form) {
+    return {Centre(control), {}, ScreenRect(form)};
+}
+
+void RunClicks(ClickProbe& probe, std::vector<ClickStep> steps, std::size_t next) {
+    if (next == steps.size()) {
+        ReportFigure("clicks_ok", 1);
+        QCoreApplication::exit(0);
+        return;
+    }
+    steps[next].prepare();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    probe.Measure(steps[next].input(), [&probe, steps, next](ClickProbe::Result result) {
+        ReportFigure("click_" + steps[next].name + "_ms", std::to_string(result.lastMs));
+        ReportFigure("click_" + steps[next].name + "_first_ms", std::to_string(result.firstMs));
+        QTimer::singleShot(0, [&probe, steps, next] { RunClicks(probe, steps, next + 1); });
+    });
+}
+
+std::vector<ClickStep> GraphWindowClicks(const std::string& file) {
+    struct Window {
+        const char* name;
+        TGraphWindow* window;
+        TButton* opener;
+    };
+    const Window windows[] = {{"dijkstra", Form4, Form3->Button3},
+                              {"breadth_first", Form12, Form3->Button1},
+                              {"spanning_tree", Form14, Form3->Button2},
+                              {"depth_first", Form16, Form3->Button5}};
+    constexpr int Repeats = 3;
+    std::vector<ClickStep> steps;
+    const auto nothing = [] {};
+    for (const Window& w : windows) {
+        TGraphWindow* window = w.window;
+        const std::string name = w.name;
+        steps.push_back({name + "_open",
+                         [] {
+                             for (TForm* form : Screen().StackingOrder())
+                                 if (form != Form1)
+                                     form->Hide();
+                             Form1->Button9->Click();
+                             Form1->Button8->Click();
+                         },
+                         [w] { return ClickOn(w.opener, Form3); }});
+        steps.push_back({name + "_load", [window, file] { window->Edit1->SetText(file); },
+                         [window] { return ClickOn(window->Button1, window); }});
+        TComboBox* chooser = window->Chooser();
+        for (int r = 0; r < Repeats; ++r) {
+            const std::string n = std::to_string(r);
+            // The first start after the load draws a new picture; later ones draw it again.
+            const std::string start = r == 0 ? "_start_new_picture" : "_start_again_" + n;
+            if (chooser) {
+                auto* box = static_cast<QComboBox*>(chooser->Widget());
+                steps.push_back({name + start,
+                                 [box] {
+                                     box->lineEdit()->clear();
+                                     box->lineEdit()->setFocus();
+                                 },
+                                 [window] {
+                                     return ClickProbe::Input{{}, "1", ScreenRect(window)};
+                                 }});
+            } else if (r > 0) {
+                steps.push_back({name + "_reload_" + n, nothing,
+                                 [window] { return ClickOn(window->Button1, window); }});
+            }
+            steps.push_back({name + "_step_" + n, nothing,
+                             [window] { return ClickOn(window->Button2, window); }});
+            steps.push_back({name + "_run_" + n, nothing,
+                             [window] { return ClickOn(window->Button4, window); }});
+        }
+    }
+    return steps;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "startup";
+    const std::string clickFile = argc > 2 ? argv[2] : "";
+    if (mode == "clicks") {
+        TWebBrowser::SetEngineMode(EngineMode::None);
+        // A blinking text cursor would count as the screen changing.
+        QApplication::setCursorFlashTime(0);
+    }
+    std::unique_ptr<ClickProbe> clickProbe;
     TApplication application(argc, argv, ApplicationTitleText);
     CreateWindowSet(application);
-    ExposeProbe probe(Form1->ClientWidget(), [&mode] {
+    ExposeProbe probe(Form1->ClientWidget(), [&] {
         ReportStartUpFigures();
+        if (mode == "clicks") {
+            clickProbe = std::make_unique<ClickProbe>();
+            if (!clickProbe->Ready()) {
+                ReportFigure("clicks_ok", 0);
+                QCoreApplication::exit(0);
+                return;
+            }
+            RunClicks(*clickProbe, GraphWindowClicks(clickFile), 0);
+            return;
+        }
         if (mode == "pages") {
             OpenPages(AllPages(), 0);
             return;

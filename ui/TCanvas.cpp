@@ -11,7 +11,7 @@
 namespace {
 // Beyond this many separate areas since the last repaint, the canvas reports one area that grows
 // to cover the rest: a step's few squares stay separate, a whole picture becomes one rectangle.
-constexpr std::size_t MaxSeparateAreas = 256;
+constexpr std::size_t MaxSeparateAreas = 16;
 
 template <std::size_t N> std::size_t HashInts(const std::array<int, N>& a) {
     std::size_t h = 0;
