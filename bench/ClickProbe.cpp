@@ -113,10 +113,13 @@ ClickProbe::Result ClickProbe::Perform(const Input& input) {
     }
     const std::vector<char> before = Settled(d, input.watch);
     const std::int64_t start = MonotonicNanoseconds();
-    if (input.click)
+    if (input.click) {
         XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    else
+    } else {
+        // A keystroke: held longer, the key would repeat.
         XTestFakeKeyEvent(d, keycode, True, CurrentTime);
+        XTestFakeKeyEvent(d, keycode, False, CurrentTime);
+    }
     XFlush(d);
 
     Result result;
@@ -135,10 +138,6 @@ ClickProbe::Result ClickProbe::Perform(const Input& input) {
             lastChange = seen;
             last = std::move(image);
         }
-    }
-    if (!input.click) {
-        XTestFakeKeyEvent(d, keycode, False, CurrentTime);
-        XFlush(d);
     }
     return result;
 }

@@ -25,7 +25,7 @@ class ClickProbe {
         // The screen area where the answer shows.
         QRect watch;
     };
-    // From the release of the button (or the press of the key) to the first and to the last
+    // From the release of the button (or the keystroke) to the first and to the last
     // change of the watched area; negative when nothing changed within the bound.
     struct Result {
         double firstMs = -1;
