@@ -37,7 +37,16 @@ void CreateGlobalShareContext() {
         delete qt_gl_global_share_context();
         qt_gl_set_global_share_context(nullptr);
     });
+    // Widgets that render through OpenGL look for the attribute, as after the engine's own
+    // initialisation; Qt warns that it comes after the application, which here is the point.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains(QLatin1String("AA_ShareOpenGLContexts")))
+                previous(type, context, message);
+        });
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(previous);
 }
 
 CreateWebEngineViewFunction LoadEngineModule() {
