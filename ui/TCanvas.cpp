@@ -121,7 +121,8 @@ const QImage& TCanvas::Image() {
 // - Within a run of lines of one pen, with nothing else drawn in between, a segment already
 //   drawn (either way round) is skipped: opaque lines of one pen leave the same pixels whatever
 //   their order and direction, and the picture draws each edge both ways.
-// Long runs of lines are drawn by LineRun, on several threads, which join before this returns.
+// A long run of lines is drawn through a mask (LineRun), on threads that join before this returns;
+// the last mask is laid over again while the same run comes back.
 void TCanvas::Rasterise() {
     if (rasterised_ >= ops_.size())
         return;
