@@ -5,9 +5,9 @@
 // time, and the resident memory of the process and its children (the engine's processes) after
 // the last.
 #include "bench/BareMenuWindow.h"
-#include "bench/BareView.h"
 #include "bench/ExposeProbe.h"
 #include "bench/ProcessFigures.h"
+#include "ui/WebEngineView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     BareMenuWindow window;
     std::unique_ptr<QWidget> page;
-    BareView* view = nullptr;
+    WebEngineView* view = nullptr;
     int loaded = 0;
     std::int64_t start = 0;
     ExposeProbe probe(&window, [&] {
@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
         qt_gl_set_global_share_context(context);
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QLibrary module(QCoreApplication::applicationDirPath() + "/libdstutor_bench_bare_view.so");
-        const auto create = reinterpret_cast<CreateBareViewFunction>(
-            module.load() ? module.resolve(CreateBareViewSymbol) : nullptr);
+        const auto create = reinterpret_cast<CreateWebEngineViewFunction>(
+            module.load() ? module.resolve("dstutor_bench_create_bare_view") : nullptr);
         if (!create) {
             ReportFigure("page_ok", 0);
             QCoreApplication::exit(1);

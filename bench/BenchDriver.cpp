@@ -95,6 +95,16 @@ struct Runner {
         }
         return run;
     }
+
+    // Whether both children reported the key as 1; if not, the run has failed, for the reason.
+    bool BothReported(const ChildRun& program, const ChildRun& bare, const std::string& key,
+                      const std::string& failure) {
+        if (program.Number(key) == 1 && bare.Number(key) == 1)
+            return true;
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        failed = true;
+        return false;
+    }
 };
 
 double Milliseconds(double nanoseconds) {
@@ -188,11 +198,8 @@ int main(int argc, char** argv) {
         const ChildRun bare = runner.Run({"dstutor_bench_bare_page", pageFile}, pageBound);
         if (runner.failed)
             break;
-        if (program.Number("page_ok") != 1 || bare.Number("page_ok") != 1) {
-            std::fprintf(stderr, "a page did not load: %s\n", pageFile.c_str());
-            runner.failed = true;
+        if (!runner.BothReported(program, bare, "page_ok", "a page did not load: " + pageFile))
             break;
-        }
         if (i == 0)
             continue;
         page[0].push_back(program.Number("page_ns"));
@@ -220,11 +227,9 @@ int main(int argc, char** argv) {
         const ChildRun bare = runner.Run(anchor, pageBound * 3);
         if (runner.failed)
             break;
-        if (program.Number("page_ok") != 1 || bare.Number("page_ok") != 1) {
-            std::fprintf(stderr, "one of the nineteen pages did not load\n");
-            runner.failed = true;
+        if (!runner.BothReported(program, bare, "page_ok",
+                                 "one of the nineteen pages did not load"))
             break;
-        }
         treeMemory[0].push_back(program.Number("tree_rss_kb") / 1024);
         treeMemory[1].push_back(bare.Number("tree_rss_kb") / 1024);
         laterPages[0].push_back(laterMedian(program));
@@ -241,11 +246,9 @@ int main(int argc, char** argv) {
         const ChildRun bare = runner.Run({"dstutor_bench_bare", "click"}, startUpBound);
         if (runner.failed)
             break;
-        if (program.Number("clicks_ok") != 1 || bare.Number("clicks_ok") != 1) {
-            std::fprintf(stderr, "the click probe could not use the X display\n");
-            runner.failed = true;
+        if (!runner.BothReported(program, bare, "clicks_ok",
+                                 "the click probe could not use the X display"))
             break;
-        }
         for (const auto& [key, value] : program.figures) {
             // click_<window>_<action>[_<repeat>]_ms; the first-change figures are left aside.
             if (key.rfind("click_", 0) != 0 || key.find("_first_ms") != std::string::npos)
