@@ -6,14 +6,25 @@
 
 TComboBox::TComboBox(TForm* owner, const std::string& name)
     : TControl(owner, name, new QComboBox), box_(static_cast<QComboBox*>(Widget())) {
+    // When typing ends (Return or the focus leaving), the box makes the list item that matches
+    // the typed text current and reports it as activated, although the text did not change and
+    // its typing has been reported already. Slots run in the order they were connected, so the
+    // field's own pair of slots, connected before the box's, brackets that report.
     box_->setEditable(true);
+    auto* field = new QLineEdit;
+    field->setPalette(box_->palette());
+    QObject::connect(field, &QLineEdit::editingFinished, [this] { finishingEdit_ = true; });
+    box_->setLineEdit(field);
+    QObject::connect(field, &QLineEdit::editingFinished, [this] { finishingEdit_ = false; });
     // A completer would turn a typed "1" into "10", and Enter would add the typed text to the list.
     box_->setCompleter(nullptr);
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setMaxVisibleItems(20);
-    QObject::connect(box_, &QComboBox::activated, [this](int) { Changed(); });
-    QObject::connect(box_->lineEdit(), &QLineEdit::textEdited,
-                     [this](const QString&) { Changed(); });
+    QObject::connect(box_, &QComboBox::activated, [this](int) {
+        if (!finishingEdit_)
+            Changed();
+    });
+    QObject::connect(field, &QLineEdit::textEdited, [this](const QString&) { Changed(); });
 }
 
 std::string TComboBox::Text() const {

@@ -9,7 +9,8 @@
 class QComboBox;
 
 // A drop-down list with an edit field. OnChange runs when the user picks an item (the same one
-// again included) or types into the field, never when the program sets, clears or fills it.
+// again included) or types into the field, never when the program sets, clears or fills it, and
+// not when the typing ends with Return or the focus leaving.
 class TComboBox : public TControl {
   public:
     TComboBox(TForm* owner, const std::string& name);
@@ -30,4 +31,5 @@ class TComboBox : public TControl {
     void Changed();
 
     QComboBox* box_;
+    bool finishingEdit_ = false;
 };

@@ -8,8 +8,11 @@
 #include "ui/DecimalSeparator.h"
 #include "ui/TScreen.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -739,6 +742,88 @@ class GraphWindowsTest : public QObject {
         window->Button4->Click();
         QCOMPARE(MessageTexts(), (std::vector<std::string>{expected, expected}));
         QCOMPARE(OpCount(window), ops);
+    }
+
+    void chooserByKeyboardAndList_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("changes");
+        // Typed keys as they are; "\r" is Return, "\t" moves the focus on, "[n]" picks item n
+        // from the opened list with the mouse.
+        const struct {
+            const char* name;
+            const char* script;
+            QStringList changes;
+        } rows[] = {
+            {"typed, then Return", "3\r", {"3"}},
+            {"typed, Return twice", "3\r\r", {"3"}},
+            {"typed, then the focus leaves", "3\t", {"3"}},
+            {"typed two keys, then Return", "1\b2\r", {"1", "", "2"}},
+            {"picked from the list", "[2]", {"2"}},
+            {"the same item picked again", "[2][2]", {"2", "2"}},
+            {"typed, Return, then picked", "3\r[3]", {"3", "3"}},
+            {"picked, then typed over", "[1]\b4\r", {"1", "", "4"}},
+        };
+        for (const char* form : {"Form4", "Form12", "Form16"})
+            for (const auto& row : rows)
+                QTest::addRow("%s %s", form, row.name)
+                    << QString(form) << QString(row.script) << row.changes;
+    }
+
+    // Real key and mouse input on the shown window: each change of the text by typing and each
+    // pick from the list starts the algorithm once, and the end of the typing starts nothing.
+    void chooserByKeyboardAndList() {
+        QFETCH(QString, form);
+        QFETCH(QString, script);
+        QFETCH(QStringList, changes);
+        TGraphWindow* window = Window(form);
+        Open(window);
+        Load(window, GraphFile("search-four.txt"));
+        QVERIFY(QTest::qWaitForWindowExposed(window->ClientWidget()->window()));
+        auto* box = qobject_cast<QComboBox*>(window->Chooser()->Widget());
+        QVERIFY(box);
+        box->activateWindow();
+        box->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(box->lineEdit()->hasFocus(), 5000);
+
+        TComboBox* chooser = window->Chooser();
+        const std::function<void()> handler = chooser->OnChange;
+        QStringList seen;
+        std::size_t pictures = 0;
+        chooser->OnChange = [&] {
+            seen << QString::fromStdString(chooser->Text());
+            const std::size_t ops = OpCount(window);
+            handler();
+            pictures += OpCount(window) > ops ? 1 : 0;
+        };
+        for (qsizetype i = 0; i < script.size(); ++i) {
+            const QChar key = script[i];
+            if (key == '[') {
+                const int item = script.mid(i + 1, script.indexOf(']', i) - i - 1).toInt() - 1;
+                i = script.indexOf(']', i);
+                box->showPopup();
+                QAbstractItemView* list = box->view();
+                QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 5000);
+                const QRect place = list->visualRect(list->model()->index(item, 0));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+                QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), 5000);
+            } else if (key == '\r') {
+                QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            } else if (key == '\t') {
+                QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
+                QTRY_VERIFY_WITH_TIMEOUT(!box->lineEdit()->hasFocus(), 5000);
+                box->setFocus();
+            } else if (key == '\b') {
+                QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+            } else {
+                QTest::keyClicks(box->lineEdit(), QString(key));
+            }
+            windowset::Settle();
+        }
+        chooser->OnChange = handler;
+        QCOMPARE(seen, changes);
+        // Each start with a vertex draws the picture once; the empty text starts nothing.
+        QCOMPARE(pictures, static_cast<std::size_t>(changes.size() - changes.count(QString())));
     }
 
     void pixels() {
