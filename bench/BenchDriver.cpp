@@ -209,6 +209,7 @@ int main(int argc, char** argv) {
     // All nineteen pages: the program through its buttons, the anchor in one bare view.
     std::vector<double> treeMemory[2], laterPages[2];
     std::size_t pageCount = 0;
+    std::vector<double> pageViews;
     const auto laterMedian = [](const ChildRun& run) {
         std::vector<double> times;
         for (const auto& [key, value] : run.figures)
@@ -234,6 +235,7 @@ int main(int argc, char** argv) {
         treeMemory[1].push_back(bare.Number("tree_rss_kb") / 1024);
         laterPages[0].push_back(laterMedian(program));
         laterPages[1].push_back(laterMedian(bare));
+        pageViews.push_back(program.Number("page_views"));
     }
     // Click to screen in every graph window, against a bare button's click.
     std::map<std::string, std::vector<double>> clicks;
@@ -285,9 +287,10 @@ int main(int argc, char** argv) {
         PrintRow("memory after all pages", SummarisePairs(treeMemory[0], treeMemory[1]), "MB", 1.2);
         PrintRow("later pages, median load", SummarisePairs(laterPages[0], laterPages[1]), "ms",
                  1.2);
-        std::printf("pages opened: %zu; memory: resident sets of the process and its children, "
-                    "summed\n",
-                    pageCount);
+        std::printf("pages opened: %zu, each window closed with its back button before the next "
+                    "page's button; web views made: %.0f; memory: resident sets of the process "
+                    "and its children, summed\n",
+                    pageCount, pageViews.empty() ? 0.0 : Median(pageViews));
     } else
         std::printf("first page: not measured (Qt WebEngine is not installed)\n");
     if (!clicks.empty()) {

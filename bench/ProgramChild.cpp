@@ -3,7 +3,8 @@
 //   dstutor_bench_program page      then clicks the overview topic and reports the time from the
 //                                   click until its page has loaded;
 //   dstutor_bench_program pages     then opens all nineteen pages, each through the button that
-//                                   shows it, one after another, and reports each page's time
+//                                   shows it, one after another, back to the main menu between
+//                                   windows, and reports each page's time
 //                                   from its click until loaded, the page files, and the
 //                                   resident memory of the program and the engine's processes
 //                                   after the last;
@@ -51,22 +52,29 @@ namespace {
 struct PageClick {
     TButton* button;
     TWebBrowser* browser;
+    TButton* back; // pressed once the page has loaded, when the next page is in another window
 };
 
-// Every page, through the button a student presses for it.
+// Every page, through the button a student presses for it, and back from its window to where
+// the next page's button is, as a student goes through the course.
 std::vector<PageClick> AllPages() {
     std::vector<PageClick> pages{
-        {Form1->Button1, Form18->WebBrowser1},  {Form1->Button2, Form5->WebBrowser1},
-        {Form1->Button3, Form8->WebBrowser1},   {Form1->Button4, Form6->WebBrowser1},
-        {Form1->Button5, Form9->WebBrowser1},   {Form1->Button6, Form7->WebBrowser1},
-        {Form1->Button8, Form3->WebBrowser1},   {Form1->Button11, Form19->WebBrowser1},
-        {Form19->Button2, Form19->WebBrowser1}, {Form19->Button3, Form19->WebBrowser1},
-        {Form19->Button4, Form19->WebBrowser1},
+        {Form1->Button1, Form18->WebBrowser1, Form18->Button1},
+        {Form1->Button2, Form5->WebBrowser1, Form5->Button1},
+        {Form1->Button3, Form8->WebBrowser1, Form8->Button1},
+        {Form1->Button4, Form6->WebBrowser1, Form6->Button1},
+        {Form1->Button5, Form9->WebBrowser1, Form9->Button1},
+        {Form1->Button6, Form7->WebBrowser1, Form7->Button1},
+        {Form1->Button8, Form3->WebBrowser1, Form3->Button4},
+        {Form1->Button11, Form19->WebBrowser1, nullptr},
+        {Form19->Button2, Form19->WebBrowser1, nullptr},
+        {Form19->Button3, Form19->WebBrowser1, nullptr},
+        {Form19->Button4, Form19->WebBrowser1, Form19->Button1},
     };
     for (TGraphWindow* window :
          std::initializer_list<TGraphWindow*>{Form4, Form12, Form14, Form16}) {
-        pages.push_back({window->Button3, Form11->WebBrowser1});
-        pages.push_back({window->Button5, Form11->WebBrowser1});
+        pages.push_back({window->Button3, Form11->WebBrowser1, Form11->Button1});
+        pages.push_back({window->Button5, Form11->WebBrowser1, Form11->Button1});
     }
     return pages;
 }
@@ -75,6 +83,7 @@ std::vector<PageClick> AllPages() {
 void OpenPages(std::vector<PageClick> pages, std::size_t next) {
     if (next == pages.size()) {
         ReportFigure("tree_rss_kb", TreeResidentKibibytes());
+        ReportFigure("page_views", TWebBrowser::ViewCount());
         ReportFigure("page_ok", 1);
         QCoreApplication::exit(0);
         return;
@@ -91,7 +100,11 @@ void OpenPages(std::vector<PageClick> pages, std::size_t next) {
             return;
         }
         // Later, from the event loop: the next click may replace this very handler.
-        QTimer::singleShot(0, [pages, next] { OpenPages(pages, next + 1); });
+        QTimer::singleShot(0, [pages, next] {
+            if (pages[next].back)
+                pages[next].back->Click();
+            OpenPages(pages, next + 1);
+        });
     };
     click.button->Click();
 }

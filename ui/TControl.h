@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Badge.h"
+
 #include <string>
 
 class QWidget;
@@ -31,6 +33,9 @@ class TControl {
     void SetHint(const std::string& hint);
 
     QWidget* Widget() const { return widget_; }
+
+    // The toolkit's hook: the control's form has been hidden by the program.
+    virtual void FormHidden(Badge<TForm>) {}
 
   protected:
     TControl(TForm* owner, const std::string& name, QWidget* widget);

@@ -103,6 +103,11 @@ void TForm::SetCaption(const std::string& caption) {
 bool TForm::Visible() const {
     return Screen().IsShown(this);
 }
+void TForm::Hidden(Badge<TScreen>) {
+    for (const std::unique_ptr<TControl>& control : controls_)
+        control->FormHidden({});
+}
+
 void TForm::Show() {
     Screen().ShowForm({}, this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Badge.h"
 #include "ui/TCanvas.h"
 
 #include <QRect>
@@ -13,6 +14,7 @@ class FormWindow;
 class QWidget;
 class TControl;
 class TPopupMenu;
+class TScreen;
 
 // A top-level window of the program. Left and Top are screen coordinates, Width and Height the
 // outer size with the frame; controls are placed in the client area. Show, Hide and Close go
@@ -55,6 +57,9 @@ class TForm {
     std::function<void()> OnActivate;
 
     QWidget* ClientWidget() const;
+
+    // The screen's hook: the form has just been hidden; its controls are told.
+    void Hidden(Badge<TScreen>);
 
   protected:
     template <class T> T* Make(const std::string& name) {

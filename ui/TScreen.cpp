@@ -76,6 +76,7 @@ void TScreen::Hide(TForm* form) {
     const QRect hidden = form->Bounds();
     std::erase(shown_, form);
     form->window_->hide();
+    form->Hidden({});
     // What the hidden window covered repaints, and drawings do not survive a repaint.
     form->canvas_.Wipe();
     for (TForm* other : shown_)

@@ -10,6 +10,10 @@
 #include <QOpenGLContext>
 #include <QWidget>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include <unistd.h>
 
 QT_BEGIN_NAMESPACE
@@ -72,6 +76,19 @@ CreateWebEngineViewFunction LoadEngineModule() {
     }();
     return create;
 }
+
+// Every view the engine has made, with the control that holds it (none while it is free) and the
+// control whose widget it sits in. A free view stays where it was until another control takes it.
+struct PooledView {
+    std::unique_ptr<WebEngineView> view;
+    TWebBrowser* holder;
+    TWebBrowser* home;
+};
+
+std::vector<PooledView>& Pool() {
+    static std::vector<PooledView> pool;
+    return pool;
+}
 } // namespace
 
 TWebBrowser::TWebBrowser(TForm* owner, const std::string& name)
@@ -81,7 +98,12 @@ TWebBrowser::TWebBrowser(TForm* owner, const std::string& name)
 }
 
 TWebBrowser::~TWebBrowser() {
-    delete view_;
+    // The views that sit in this control's widget go with it.
+    std::erase_if(Pool(), [this](const PooledView& entry) { return entry.home == this; });
+}
+
+int TWebBrowser::ViewCount() {
+    return static_cast<int>(Pool().size());
 }
 
 void TWebBrowser::SetEngineMode(EngineMode mode) {
@@ -96,9 +118,29 @@ std::filesystem::path TWebBrowser::DataFolder() {
     return (appDir / ".." / "share" / "dstutor" / "data").lexically_normal();
 }
 
-bool TWebBrowser::CreateEngine() {
+bool TWebBrowser::TakeView() {
     if (view_)
         return true;
+    std::vector<PooledView>& pool = Pool();
+    auto free = std::find_if(pool.begin(), pool.end(), [this](const PooledView& entry) {
+        return !entry.holder && entry.home == this;
+    });
+    if (free == pool.end())
+        free = std::find_if(pool.begin(), pool.end(),
+                            [](const PooledView& entry) { return !entry.holder; });
+    if (free != pool.end()) {
+        free->holder = this;
+        view_ = free->view.get();
+        if (free->home != this) {
+            // Until this control's page has loaded, the view would show another window's page;
+            // the control's own background shows instead, as before a first page.
+            free->home = this;
+            view_->Widget()->hide();
+            view_->Widget()->setParent(Widget());
+        }
+        BindView();
+        return true;
+    }
     const CreateWebEngineViewFunction create = LoadEngineModule();
     if (!create) {
         if (!failure_) {
@@ -111,15 +153,32 @@ bool TWebBrowser::CreateEngine() {
         }
         return false;
     }
-    view_ = create(Widget());
+    pool.push_back({std::unique_ptr<WebEngineView>(create(Widget())), this, this});
+    view_ = pool.back().view.get();
+    view_->Widget()->show();
+    BindView();
+    return true;
+}
+
+void TWebBrowser::BindView() {
     view_->OnLoadFinished = [this](bool ok) {
+        title_ = view_->Title().toStdString();
         Widget()->setAccessibleName(view_->Title());
+        view_->Widget()->show();
         if (OnLoadFinished)
             OnLoadFinished(ok);
     };
     view_->Widget()->setGeometry(Widget()->rect());
-    view_->Widget()->show();
-    return true;
+}
+
+void TWebBrowser::FormHidden(Badge<TForm>) {
+    if (!view_)
+        return;
+    for (PooledView& entry : Pool())
+        if (entry.holder == this)
+            entry.holder = nullptr;
+    view_->OnLoadFinished = nullptr;
+    view_ = nullptr;
 }
 
 void TWebBrowser::BoundsChanged() {
@@ -133,11 +192,11 @@ void TWebBrowser::Navigate(const std::string& path) {
     ++navigations_;
     lastPath_ = path;
     lastFile_ = MapPagePath(path, DataFolder());
-    if (engineMode == EngineMode::None || !CreateEngine())
+    if (engineMode == EngineMode::None || !TakeView())
         return;
     view_->Load(QString::fromStdString(lastFile_.string()));
 }
 
 std::string TWebBrowser::Title() const {
-    return view_ ? view_->Title().toStdString() : std::string();
+    return view_ ? view_->Title().toStdString() : title_;
 }

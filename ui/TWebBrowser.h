@@ -16,6 +16,11 @@ enum class EngineMode { Real, None };
 // The web-page control. Navigate takes the program's fixed Windows page paths; the engine is
 // created at the first navigation. A page that is missing is reported by the engine's own error
 // page inside the control.
+//
+// The engine's views are shared: a control holds one from its navigation until its form is
+// hidden, and a control that navigates takes a free one (its own last one first) before a new one
+// is made. Each view costs the process tens of megabytes, and a hidden page window shows nothing
+// that it does not load again when it is shown.
 class TWebBrowser : public TControl {
   public:
     TWebBrowser(TForm* owner, const std::string& name);
@@ -37,10 +42,17 @@ class TWebBrowser : public TControl {
   protected:
     void BoundsChanged() override;
 
+  public:
+    void FormHidden(Badge<TForm>) override;
+    // How many views the engine has made, for the benchmarks and tests.
+    static int ViewCount();
+
   private:
-    bool CreateEngine();
+    bool TakeView();
+    void BindView();
 
     WebEngineView* view_ = nullptr;
+    std::string title_;
     QLabel* failure_ = nullptr;
     std::string lastPath_;
     std::filesystem::path lastFile_;

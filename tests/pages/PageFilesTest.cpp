@@ -7,14 +7,16 @@
 #include "ui/TWebBrowser.h"
 
 #include <QTest>
+#include <QWidget>
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace {
 class PageForm : public TForm {
   public:
-    PageForm() : TForm("PageForm") {
+    explicit PageForm(const std::string& name = "PageForm") : TForm(name) {
         WebBrowser1 = Make<TWebBrowser>("WebBrowser1");
         WebBrowser1->SetBounds(0, 0, 740, 420);
         SetBounds(100, 100, 760, 440);
@@ -77,6 +79,63 @@ class PageFilesTest : public QObject {
         form->WebBrowser1->Navigate("C:\\Tavrik\\data\\нет такой страницы.mht");
         QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
         QVERIFY(!ok);
+    }
+
+    // Page windows share the engine's views: a hidden window's view goes to the next window that
+    // shows a page, which then shows its own page in it, and a window shown again gets a view
+    // back. Only when every view is in use is another one made.
+    void viewsPassBetweenWindows_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("views");
+        // Each step: + shows a window and loads its page, - hides it; A is the form above.
+        QTest::newRow("one window after another") << "-A +B -B +C -C +B" << 1;
+        QTest::newRow("two at once, then one") << "-A +B +C -B -C +B" << 2;
+        QTest::newRow("a window back over another") << "-A +B +C -C -B +C +B" << 2;
+        QTest::newRow("three at once") << "+B +C +A" << 3;
+    }
+
+    void viewsPassBetweenWindows() {
+        QFETCH(QString, script);
+        QFETCH(int, views);
+        PageForm b("PageFormB"), c("PageFormC");
+        const std::map<QChar, std::pair<PageForm*, std::string>> windows{
+            {'A', {form, "Очередь.mht"}}, {'B', {&b, "Стек.mht"}}, {'C', {&c, "графы.mht"}}};
+        std::map<PageForm*, std::string> titles;
+        QStringList steps = script.split(' ');
+        steps.prepend("+A");
+        for (const QString& step : steps) {
+            const auto& [window, page] = windows.at(step[1]);
+            if (step[0] == '-') {
+                window->Hide();
+                continue;
+            }
+            bool finished = false, ok = false;
+            window->WebBrowser1->OnLoadFinished = [&](bool success) {
+                finished = true;
+                ok = success;
+            };
+            window->Show();
+            window->WebBrowser1->Navigate("C:\\Tavrik\\data\\" + page);
+            QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+            window->WebBrowser1->OnLoadFinished = nullptr;
+            QVERIFY(ok);
+            // The page is shown inside this window's control, whichever window had the view.
+            auto* view = window->WebBrowser1->Widget()->findChild<QWidget*>(
+                QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(view && view->isVisible());
+            QCOMPARE(view->geometry(), window->WebBrowser1->Widget()->rect());
+            const std::string title = window->WebBrowser1->Title();
+            QVERIFY(!title.empty());
+            if (titles.count(window))
+                QCOMPARE(title, titles[window]);
+            titles[window] = title;
+            if (&step == &steps.front())
+                QCOMPARE(TWebBrowser::ViewCount(), 1);
+        }
+        QCOMPARE(TWebBrowser::ViewCount(), views);
+        b.Hide();
+        c.Hide();
+        form->Show();
     }
 };
 

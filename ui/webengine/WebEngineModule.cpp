@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QUrl>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -69,14 +70,26 @@ class EngineView : public WebEngineView {
         anchorLinks.setSourceCode(QString::fromUtf8(AnchorLinksScript));
         page->scripts().insert(anchorLinks);
         view_->setPage(page);
-        QObject::connect(view_, &QWebEngineView::loadFinished, [this](bool ok) {
-            if (OnLoadFinished)
-                OnLoadFinished(ok);
-        });
+        // A view passes from one page window to another, and the load it was busy with may end
+        // after the next one has begun: only the end of the load asked for last is reported.
+        QObject::connect(
+            page, &QWebEnginePage::loadingChanged, [this](const QWebEngineLoadingInfo& info) {
+                if (!pending_ || info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+                    info.url().toLocalFile() != requested_)
+                    return;
+                pending_ = false;
+                if (OnLoadFinished)
+                    OnLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+            });
     }
 
     QWidget* Widget() override { return view_; }
-    void Load(const QString& localFile) override { view_->load(QUrl::fromLocalFile(localFile)); }
+    void Load(const QString& localFile) override {
+        const QUrl url = QUrl::fromLocalFile(localFile);
+        requested_ = url.toLocalFile();
+        pending_ = true;
+        view_->load(url);
+    }
     QString Title() const override { return view_->title(); }
 
   private:
@@ -95,6 +108,8 @@ class EngineView : public WebEngineView {
     }
 
     QWebEngineView* view_;
+    QString requested_;
+    bool pending_ = false;
 };
 
 } // namespace
