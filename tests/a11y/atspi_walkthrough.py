@@ -142,6 +142,21 @@ def top_window(app, name):
     return None
 
 
+def page_text(window):
+    """What a screen reader can read of the page shown in a window: its nodes' names and texts."""
+    parts = []
+    for node in descendants(window, 16):
+        try:
+            if not showing(node):
+                continue
+            parts.append(name_of(node) or "")
+            text = node.queryText()
+            parts.append(text.getText(0, text.characterCount))
+        except Exception:
+            continue
+    return " ".join(parts)
+
+
 server, display = start_xvfb()
 environment = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
@@ -170,6 +185,22 @@ try:
              "Статические СД", "выход", "помощь"]
     check(wait_for(lambda: names(main, pyatspi.ROLE_PUSH_BUTTON) == sorted(level)),
           "the main menu shows exactly its seven buttons, each named by its caption")
+
+    # Page windows pass the engine's views on: the window opened after another one's holds the
+    # page's document and reads the page's title.
+    for button, caption, title in (("СТРУКТУРЫ ДАННЫХ", "structure",
+                                    "Структуры данных: основные понятия"),
+                                   ("помощь", "help", "Помощь: как пользоваться программой")):
+        press(find(main, pyatspi.ROLE_PUSH_BUTTON, button))
+        window = wait_for(lambda: top_window(app, caption))
+        if check(window is not None, "\"%s\" opens its page window" % button):
+            check(wait_for(lambda: find(window, pyatspi.ROLE_DOCUMENT_WEB, depth=8)) is not None,
+                  "the \"%s\" window holds the page's document" % caption)
+            check(wait_for(lambda: title in page_text(window)) is True,
+                  "the page in the \"%s\" window reads \"%s\"" % (caption, title))
+            press(find(window, pyatspi.ROLE_PUSH_BUTTON, "назад"))
+            check(wait_for(lambda: top_window(app, caption) is None) is True,
+                  "\"назад\" hides the \"%s\" window" % caption)
 
     press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Нелинейные СД"))
     graphs = wait_for(lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "графы"))
