@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
             }
             if (++loaded == files.size()) {
                 ReportFigure("tree_rss_kb", TreeResidentKibibytes());
+                ReportFigure("own_rss_kb", ResidentKibibytes());
                 ReportFigure("page_ok", 1);
                 QCoreApplication::exit(0);
                 return;

@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
     // All nineteen pages: the program through its buttons, the anchor in one bare view.
     std::vector<double> treeMemory[2], laterPages[2];
     std::size_t pageCount = 0;
-    std::vector<double> pageViews;
+    std::vector<double> pageViews, ownMemory[2];
     const auto laterMedian = [](const ChildRun& run) {
         std::vector<double> times;
         for (const auto& [key, value] : run.figures)
@@ -236,6 +236,8 @@ int main(int argc, char** argv) {
         laterPages[0].push_back(laterMedian(program));
         laterPages[1].push_back(laterMedian(bare));
         pageViews.push_back(program.Number("page_views"));
+        ownMemory[0].push_back(program.Number("own_rss_kb") / 1024);
+        ownMemory[1].push_back(bare.Number("own_rss_kb") / 1024);
     }
     // Click to screen in every graph window, against a bare button's click.
     std::map<std::string, std::vector<double>> clicks;
@@ -289,8 +291,10 @@ int main(int argc, char** argv) {
                  1.2);
         std::printf("pages opened: %zu, each window closed with its back button before the next "
                     "page's button; web views made: %.0f; memory: resident sets of the process "
-                    "and its children, summed\n",
-                    pageCount, pageViews.empty() ? 0.0 : Median(pageViews));
+                    "and its children, summed (the process alone: %.1f MB, bare %.1f MB)\n",
+                    pageCount, pageViews.empty() ? 0.0 : Median(pageViews),
+                    ownMemory[0].empty() ? 0.0 : Median(ownMemory[0]),
+                    ownMemory[1].empty() ? 0.0 : Median(ownMemory[1]));
     } else
         std::printf("first page: not measured (Qt WebEngine is not installed)\n");
     if (!clicks.empty()) {

@@ -83,6 +83,7 @@ std::vector<PageClick> AllPages() {
 void OpenPages(std::vector<PageClick> pages, std::size_t next) {
     if (next == pages.size()) {
         ReportFigure("tree_rss_kb", TreeResidentKibibytes());
+        ReportFigure("own_rss_kb", ResidentKibibytes());
         ReportFigure("page_views", TWebBrowser::ViewCount());
         ReportFigure("page_ok", 1);
         QCoreApplication::exit(0);
