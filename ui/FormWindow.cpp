@@ -53,6 +53,11 @@ FormWindow::FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) 
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void FormWindow::ReleaseNativeWindow() {
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+        destroy();
+}
+
 FormWindow::~FormWindow() {
     FormWindows().erase(this);
 }

@@ -13,6 +13,10 @@ class FormWindow : public QWidget {
 
     TForm* Form() const { return form_; }
 
+    // Gives the hidden window's native window and its compositing back to the window system; the
+    // next show makes them again, for what the window then holds.
+    void ReleaseNativeWindow();
+
   protected:
     bool event(QEvent* event) override;
     // Tab and Shift+Tab visit the visible controls in reading order, whatever order the window

@@ -1,6 +1,7 @@
 #include "ui/TWebBrowser.h"
 
 #include "text/PagePath.h"
+#include "ui/FormWindow.h"
 #include "ui/WebEngineView.h"
 
 #include <QCoreApplication>
@@ -133,10 +134,17 @@ bool TWebBrowser::TakeView() {
         view_ = free->view.get();
         if (free->home != this) {
             // Until this control's page has loaded, the view would show another window's page;
-            // the control's own background shows instead, as before a first page.
+            // the control's own background shows instead, as before a first page. The window it
+            // leaves composes through OpenGL for it, which costs the process about 13 MB for as
+            // long as the window's native window lives: it goes, and the next show makes a plain
+            // one.
             free->home = this;
+            QWidget* oldWindow = view_->Widget()->window();
             view_->Widget()->hide();
             view_->Widget()->setParent(Widget());
+            if (auto* formWindow = dynamic_cast<FormWindow*>(oldWindow);
+                formWindow && oldWindow != Widget()->window())
+                formWindow->ReleaseNativeWindow();
         }
         BindView();
         return true;

@@ -8,6 +8,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <fstream>
 #include <iterator>
@@ -92,6 +93,7 @@ class PageFilesTest : public QObject {
         QTest::newRow("two at once, then one") << "-A +B +C -B -C +B" << 2;
         QTest::newRow("a window back over another") << "-A +B +C -C -B +C +B" << 2;
         QTest::newRow("three at once") << "+B +C +A" << 3;
+        QTest::newRow("a window shown again after its view left") << "-A +B -B +A +C" << 2;
     }
 
     void viewsPassBetweenWindows() {
@@ -133,6 +135,15 @@ class PageFilesTest : public QObject {
                 QCOMPARE(TWebBrowser::ViewCount(), 1);
         }
         QCOMPARE(TWebBrowser::ViewCount(), views);
+        // A hidden window whose view has gone on composes nothing: its native window, made for
+        // the view's OpenGL, is given back.
+        for (const auto& [name, entry] : windows) {
+            PageForm* window = entry.first;
+            const bool holdsView = window->WebBrowser1->Widget()->findChild<QWidget*>(
+                                       QString(), Qt::FindDirectChildrenOnly) != nullptr;
+            if (!window->Visible() && !holdsView)
+                QVERIFY(!window->ClientWidget()->window()->windowHandle());
+        }
         b.Hide();
         c.Hide();
         form->Show();
