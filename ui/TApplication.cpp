@@ -5,6 +5,8 @@
 #include "ui/TScreen.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -28,6 +30,8 @@ TApplication::TApplication(int& argc, char** argv, const std::string& title) : t
     // The web engine, loaded at the first page, needs OpenGL contexts shared from the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     app_ = std::make_unique<QApplication>(argc, argv);
+    // The X window class, whatever name the program was started by.
+    QCoreApplication::setApplicationName(QStringLiteral("dstutor"));
     QApplication::setFont(WindowFont(11));
     translator_ = std::make_unique<QTranslator>();
     if (translator_->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -40,6 +44,16 @@ TApplication::~TApplication() {
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
         delete *it;
     forms_.clear();
+}
+
+void TApplication::SetDesktopIdentity(const std::string& desktopFileName,
+                                      const std::string& iconFolder) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopFileName));
+    QIcon icon;
+    const QDir folder(QString::fromStdString(iconFolder));
+    for (const QString& file : folder.entryList(QDir::Files))
+        icon.addFile(folder.filePath(file));
+    QApplication::setWindowIcon(icon);
 }
 
 void TApplication::ApplyFont(QWidget* widget, int pixelSize) {

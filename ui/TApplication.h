@@ -25,6 +25,11 @@ class TApplication {
     int Run();
     const std::string& Title() const { return title_; }
 
+    // Ties the windows to the program's desktop entry: the desktop file name (the Wayland app id),
+    // the X window class "dstutor" that the entry's StartupWMClass names, and the icon of every
+    // window, made of the pictures in the given folder (a resource folder such as ":/icons").
+    void SetDesktopIdentity(const std::string& desktopFileName, const std::string& iconFolder);
+
     // The font of every window: "MS Sans Serif" where installed, else Liberation Sans, else
     // DejaVu Sans, at the given pixel size.
     static void ApplyFont(class QWidget* widget, int pixelSize);

@@ -23,7 +23,7 @@ CreateWebEngineViewFunction LoadEngineModule() {
         const QString appDir = QCoreApplication::applicationDirPath();
         const QStringList candidates = {
             appDir + "/libdstutor_webengine.so",
-            appDir + "/../" DSTUTOR_INSTALL_LIBDIR "/dstutor/libdstutor_webengine.so",
+            appDir + "/../" DSTUTOR_MODULE_DIR "/libdstutor_webengine.so",
         };
         for (const QString& file : candidates) {
             QLibrary library(QDir::cleanPath(file));
