@@ -13,6 +13,7 @@ class QComboBox;
 class TComboBox : public TControl {
   public:
     TComboBox(TForm* owner, const std::string& name);
+    ~TComboBox() override;
 
     std::string Text() const;
     void SetText(const std::string& text);

@@ -53,5 +53,15 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::SetAccessibleText(const std::string& text) {
-    widget_->setAccessibleName(QString::fromStdString(text));
+    if (!named_)
+        widget_->setAccessibleName(QString::fromStdString(text));
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+    named_ = true;
+    widget_->setAccessibleName(QString::fromStdString(name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    widget_->setAccessibleDescription(QString::fromStdString(description));
 }

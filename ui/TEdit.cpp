@@ -5,7 +5,7 @@
 TEdit::TEdit(TForm* owner, const std::string& name)
     : TControl(owner, name, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget())) {
     QObject::connect(edit_, &QLineEdit::textChanged,
-                     [this](const QString& text) { edit_->setAccessibleName(text); });
+                     [this](const QString& text) { SetAccessibleText(text.toStdString()); });
 }
 
 std::string TEdit::Text() const {

@@ -1,7 +1,10 @@
 #include "ui/TImage.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QWidget>
+
+#include <set>
 
 class PictureWidget : public QWidget {
   public:
@@ -26,9 +29,34 @@ class PictureWidget : public QWidget {
     }
 };
 
+namespace {
+// The pictures of the toolkit, looked up by the accessibility factory (see FormWindow.cpp).
+std::set<const QObject*>& Pictures() {
+    static std::set<const QObject*> pictures;
+    return pictures;
+}
+
+// A screen reader announces a picture as one, by the name the window gives it.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget") || !Pictures().contains(object))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+} // namespace
+
 TImage::TImage(TForm* owner, const std::string& name)
     : TControl(owner, name, new PictureWidget), picture_(static_cast<PictureWidget*>(Widget())) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(PictureAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
+    Pictures().insert(picture_);
     picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+TImage::~TImage() {
+    Pictures().erase(picture_);
 }
 
 void TImage::SetPicture(const QImage& picture) {

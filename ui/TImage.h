@@ -13,6 +13,7 @@ class PictureWidget;
 class TImage : public TControl {
   public:
     TImage(TForm* owner, const std::string& name);
+    ~TImage() override;
 
     void SetPicture(const QImage& picture);
     // The rectangle, in the control's coordinates, that the picture is drawn into.

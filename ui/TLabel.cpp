@@ -16,7 +16,16 @@ void TLabel::SetCaption(const std::string& caption) {
     caption_ = caption;
     label_->setText(QString::fromStdString(caption));
     SetAccessibleText(caption);
+    if (focusControl_)
+        focusControl_->SetAccessibleName(caption);
     Fit();
+}
+
+void TLabel::SetFocusControl(TControl* control) {
+    focusControl_ = control;
+    label_->setBuddy(control ? control->Widget() : nullptr);
+    if (control)
+        control->SetAccessibleName(caption_);
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

@@ -18,11 +18,15 @@ class TLabel : public TControl {
     void SetAutoSize(bool autoSize);
     void SetFontPixelSize(int pixels);
     int FontPixelSize() const;
+    // The control that this label names: a screen reader calls the control by the label's caption
+    // and relates the two (labelled-by).
+    void SetFocusControl(TControl* control);
 
   private:
     void Fit();
 
     QLabel* label_;
+    TControl* focusControl_ = nullptr;
     std::string caption_;
     bool autoSize_ = true;
 };

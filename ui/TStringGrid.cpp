@@ -20,6 +20,13 @@ class GridItem : public QTableWidgetItem {
         return QTableWidgetItem::data(role);
     }
 };
+template <class Install>
+void SetHeaderText(QTableWidgetItem* header, const QString& text, Install install) {
+    if (header)
+        header->setText(text);
+    else
+        install(new QTableWidgetItem(text));
+}
 } // namespace
 
 TStringGrid::TStringGrid(TForm* owner, const std::string& name)
@@ -78,6 +85,16 @@ void TStringGrid::SetCell(int col, int row, const std::string& text) {
     } else {
         item->setText(value);
     }
+    // The fixed row and column are the headers a screen reader announces with a cell: the hidden
+    // header views carry their texts, so that the column showing vertex 1 is announced "1".
+    if (row == 0)
+        SetHeaderText(table_->horizontalHeaderItem(col), value, [&](QTableWidgetItem* header) {
+            table_->setHorizontalHeaderItem(col, header);
+        });
+    if (col == 0)
+        SetHeaderText(table_->verticalHeaderItem(row), value, [&](QTableWidgetItem* header) {
+            table_->setVerticalHeaderItem(row, header);
+        });
 }
 
 int TStringGrid::ColWidth(int col) const {

@@ -20,6 +20,12 @@ CreateWebEngineViewFunction LoadEngineModule() {
         // The engine's sandbox cannot run as root; a student's session keeps it.
         if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        // Screen readers read a page's text from the tree Chromium builds of it. This switch lets
+        // the engine build that tree while Qt's accessibility is active, which Qt makes it when
+        // the accessibility bus reports assistive technology (org.a11y.Status IsEnabled or
+        // ScreenReaderEnabled), at start-up or later; with none the engine builds nothing.
+        if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+            qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
         const QString appDir = QCoreApplication::applicationDirPath();
         const QStringList candidates = {
             appDir + "/libdstutor_webengine.so",
