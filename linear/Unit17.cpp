@@ -139,6 +139,7 @@ TForm17::TForm17() : TForm("Form17") {
     Button13->OnClick = [this] { Button13Click(); };
     Button14->OnClick = [this] { Button14Click(); };
     Button15->OnClick = [this] { Button15Click(); };
+    OnEscape = [this] { Button15->Click(); };
 
     FormCreate();
 }

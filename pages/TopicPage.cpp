@@ -14,6 +14,7 @@ TTopicPage::TTopicPage(const std::string& name, const std::string& caption, cons
     }
     SetBounds(100, 100, 800, 600);
     OnActivate = [this] { FormActivate(); };
+    OnEscape = [this] { Button1->Click(); };
     Button1->OnClick = [this] { Button1Click(); };
 }
 

@@ -14,6 +14,7 @@ TForm19::TForm19() : TForm("Form19") {
     Label1->SetFontPixelSize(19);
     SetBounds(100, 100, 800, 600);
     OnActivate = [this] { FormActivate(); };
+    OnEscape = [this] { Button1->Click(); };
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };

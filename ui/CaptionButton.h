@@ -15,6 +15,8 @@ class CaptionButton : public QPushButton {
     QString Caption() const { return caption_; }
 
   protected:
+    // Enter presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

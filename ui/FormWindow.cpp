@@ -4,9 +4,15 @@
 #include "ui/TForm.h"
 #include "ui/TScreen.h"
 
+#include "ui/FocusRing.h"
+
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
+
+#include <algorithm>
 
 #include <set>
 #include <vector>
@@ -49,6 +55,13 @@ FormWindow::FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) 
     (void)accessibleRoleInstalled;
     FormWindows().insert(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, [this] {
+        if (form_->OnEscape)
+            form_->OnEscape();
+    });
+    focusRing_ = new FocusRing(this);
 }
 
 FormWindow::~FormWindow() {
@@ -77,7 +90,16 @@ bool FormWindow::focusNextPrevChild(bool next) {
     }
     if (stops.empty())
         return QWidget::focusNextPrevChild(next);
-    const std::vector<std::size_t> order = ReadingOrder(boxes);
+    std::vector<std::optional<std::size_t>> leaderOf(controls.size());
+    for (const auto& [follower, leader] : form_->tabLeaders_) {
+        const auto at = [&](const QWidget* w) {
+            return std::find(controls.begin(), controls.end(), w) - controls.begin();
+        };
+        const auto f = at(follower), l = at(leader);
+        if (f < std::ssize(controls) && l < std::ssize(controls))
+            leaderOf[f] = static_cast<std::size_t>(l);
+    }
+    const std::vector<std::size_t> order = FollowLeaders(ReadingOrder(boxes), leaderOf);
     const QWidget* focus = focusWidget();
     std::size_t pick = next ? 0 : order.size() - 1;
     for (std::size_t i = 0; i < order.size(); ++i) {

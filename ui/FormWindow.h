@@ -25,4 +25,5 @@ class FormWindow : public QWidget {
 
   private:
     TForm* form_;
+    class FocusRing* focusRing_;
 };

@@ -6,6 +6,10 @@ TEdit::TEdit(TForm* owner, const std::string& name)
     : TControl(owner, name, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget())) {
     QObject::connect(edit_, &QLineEdit::textChanged,
                      [this](const QString& text) { SetAccessibleText(text.toStdString()); });
+    QObject::connect(edit_, &QLineEdit::returnPressed, [this] {
+        if (OnEnterKey)
+            OnEnterKey();
+    });
 }
 
 std::string TEdit::Text() const {

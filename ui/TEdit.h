@@ -2,6 +2,7 @@
 
 #include "ui/TControl.h"
 
+#include <functional>
 #include <string>
 
 class QLineEdit;
@@ -13,6 +14,9 @@ class TEdit : public TControl {
 
     std::string Text() const;
     void SetText(const std::string& text);
+
+    // Runs when Enter is pressed in the box.
+    std::function<void()> OnEnterKey;
 
   private:
     QLineEdit* edit_;

@@ -92,6 +92,11 @@ void TForm::SetCaption(const std::string& caption) {
     window_->setAccessibleName(QString::fromStdString(caption));
 }
 
+void TForm::SetTabGroup(TControl* leader, const std::vector<TControl*>& followers) {
+    for (const TControl* follower : followers)
+        tabLeaders_.emplace_back(follower->Widget(), leader->Widget());
+}
+
 bool TForm::Visible() const {
     return Screen().IsShown(this);
 }

@@ -50,6 +50,12 @@ class TForm {
 
     // Runs every time the form becomes the active form.
     std::function<void()> OnActivate;
+    // Runs when Escape is pressed in the form (a back button's click, or Close); none by default.
+    std::function<void()> OnEscape;
+
+    // Tab visits the followers right after their leader, in reading order among themselves,
+    // wherever the layout puts them (a branch's buttons after the button that opens it).
+    void SetTabGroup(TControl* leader, const std::vector<TControl*>& followers);
 
     QWidget* ClientWidget() const;
 
@@ -73,6 +79,8 @@ class TForm {
     FormWindow* window_;
     TCanvas canvas_;
     std::vector<std::unique_ptr<TControl>> controls_;
+    // Follower widget and leader widget of every tab group.
+    std::vector<std::pair<const QWidget*, const QWidget*>> tabLeaders_;
     int left_ = 0, top_ = 0, width_ = 320, height_ = 240;
     QMargins frame_;
     bool applying_ = false;

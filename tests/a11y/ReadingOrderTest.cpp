@@ -55,4 +55,44 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+struct GroupCase {
+    std::string name;
+    std::vector<std::size_t> order;
+    std::vector<std::optional<std::size_t>> leaderOf;
+    std::vector<std::size_t> expected;
+};
+
+void PrintTo(const GroupCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FollowLeadersCases : public testing::TestWithParam<GroupCase> {};
+
+TEST_P(FollowLeadersCases, PutsFollowersRightAfterTheirLeader) {
+    EXPECT_EQ(FollowLeaders(GetParam().order, GetParam().leaderOf), GetParam().expected);
+}
+
+constexpr std::nullopt_t none = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, FollowLeadersCases,
+    testing::Values(GroupCase{"no groups", {2, 0, 1}, {none, none, none}, {2, 0, 1}},
+                    // The main menu with both branches open: the branch buttons stand in the row
+                    // below all four level buttons, the leaders 3 and 4.
+                    GroupCase{"two branches below their row",
+                              {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                              {none, none, none, none, none, 3, 4, 3, 3},
+                              {0, 1, 2, 3, 5, 7, 8, 4, 6}},
+                    // A follower standing before its leader moves after it.
+                    GroupCase{"follower first", {1, 0}, {none, 0}, {0, 1}},
+                    // A follower whose leader is not visited keeps its place.
+                    GroupCase{"leader missing", {1, 2}, {none, 0, none}, {1, 2}}),
+    [](const testing::TestParamInfo<GroupCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
 } // namespace

@@ -1,0 +1,135 @@
+// The keyboard alone works the windows: Enter presses the focused button, Enter in a graph
+// window's file box loads the file, Escape does what a window's back button or close box does.
+#include "algorithms/Unit4.h"
+#include "app/main.h"
+#include "graph/Unit11.h"
+#include "linear/Unit17.h"
+#include "pages/Unit19.h"
+#include "pages/Unit3.h"
+#include "pages/Unit5.h"
+#include "tests/support/WindowSetTest.h"
+#include "ui/TScreen.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+
+struct Visit {
+    std::function<TForm*()> open;      // shows the form as the student would find it
+    std::function<bool()> afterEscape; // what its back button or close box leaves
+};
+
+void Key(TForm* form, Qt::Key key) {
+    QWidget* window = form->ClientWidget();
+    window->activateWindow();
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key);
+    windowset::Settle();
+}
+
+// The vertex count of the Dijkstra window's sample file.
+constexpr int SampleVertices = 6;
+
+TForm* OpenDijkstra() {
+    Form1->Button9->Click();
+    Form1->Button8->Click();
+    Form3->Button3->Click();
+    return Form4;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Visit)
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { windowset::ResetToMainMenu(); }
+
+    void escapeClosesTheWindow_data() {
+        QTest::addColumn<Visit>("visit");
+        QTest::newRow("stack page")
+            << Visit{[] {
+                         Form1->Button7->Click();
+                         Form1->Button2->Click();
+                         return static_cast<TForm*>(Form5);
+                     },
+                     [] {
+                         // Back on the main menu with its branch open.
+                         return !Form5->Visible() && Form1->Visible() && Form1->Button2->Visible();
+                     }};
+        QTest::newRow("graph topic menu")
+            << Visit{[] {
+                         Form1->Button9->Click();
+                         Form1->Button8->Click();
+                         return static_cast<TForm*>(Form3);
+                     },
+                     [] { return !Form3->Visible() && Form1->Button8->Visible(); }};
+        QTest::newRow("help window")
+            << Visit{[] {
+                         Form1->Button11->Click();
+                         return static_cast<TForm*>(Form19);
+                     },
+                     [] { return !Form19->Visible() && Form1->Visible(); }};
+        QTest::newRow("linear structures window")
+            << Visit{[] {
+                         Form1->Button7->Click();
+                         Form1->Button2->Click();
+                         Form5->Button2->Click();
+                         return static_cast<TForm*>(Form17);
+                     },
+                     [] { return !Form17->Visible() && Form5->Visible(); }};
+        QTest::newRow("Dijkstra window")
+            << Visit{OpenDijkstra, [] { return !Form4->Visible() && Form3->Visible(); }};
+        QTest::newRow("theory page over the Dijkstra window")
+            << Visit{[] {
+                         OpenDijkstra();
+                         Form4->Button5->Click();
+                         return static_cast<TForm*>(Form11);
+                     },
+                     [] { return !Form11->Visible() && Form4->Visible(); }};
+    }
+
+    void escapeClosesTheWindow() {
+        QFETCH(Visit, visit);
+        TForm* form = visit.open();
+        windowset::Settle();
+        QVERIFY(form->Visible());
+        Key(form, Qt::Key_Escape);
+        QVERIFY(visit.afterEscape());
+    }
+
+    // Enter on the focused button presses it, as Space does; the main menu opens a branch.
+    void enterPressesTheFocusedButton() {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            windowset::ResetToMainMenu();
+            QVERIFY(!Form1->Button8->Visible());
+            Form1->Button9->Widget()->setFocus(Qt::TabFocusReason);
+            Key(Form1, key);
+            QVERIFY2(Form1->Button8->Visible(), qPrintable(QTest::toString(key)));
+        }
+    }
+
+    // Enter in the file box presses "ввести матрицу": the default file's graph is loaded.
+    void enterInTheFileBoxLoadsTheFile() {
+        TForm4* window = static_cast<TForm4*>(OpenDijkstra());
+        windowset::Settle();
+        window->Edit1->SetText(DSTUTOR_SAMPLES "/input.txt");
+        window->Edit1->Widget()->setFocus(Qt::TabFocusReason);
+        QVERIFY(window->Chooser()->Items().empty());
+        Key(window, Qt::Key_Return);
+        QCOMPARE(window->Graph().n, SampleVertices);
+        QCOMPARE(int(window->Chooser()->Items().size()), SampleVertices);
+    }
+};
+
+int main(int argc, char** argv) {
+    KeyboardTest test;
+    return windowset::Run(test, argc, argv);
+}
+
+#include "KeyboardTest.moc"
