@@ -20,6 +20,28 @@ class GridItem : public QTableWidgetItem {
         return QTableWidgetItem::data(role);
     }
 };
+// The table behind the grid. A screen reader takes the current cell for the focused one even in a
+// window that is hidden, beside the control that really has the focus; so a hidden grid keeps no
+// current cell, and gets its own back when shown (it paints nothing while the grid is unfocused).
+class GridTable : public QTableWidget {
+  protected:
+    void hideEvent(QHideEvent* event) override {
+        QTableWidget::hideEvent(event);
+        parked_ = currentIndex();
+        if (parked_.isValid())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    void showEvent(QShowEvent* event) override {
+        if (parked_.isValid() && !currentIndex().isValid())
+            selectionModel()->setCurrentIndex(parked_, QItemSelectionModel::NoUpdate);
+        parked_ = QPersistentModelIndex();
+        QTableWidget::showEvent(event);
+    }
+
+  private:
+    QPersistentModelIndex parked_;
+};
+
 template <class Install>
 void SetHeaderText(QTableWidgetItem* header, const QString& text, Install install) {
     if (header)
@@ -30,7 +52,7 @@ void SetHeaderText(QTableWidgetItem* header, const QString& text, Install instal
 } // namespace
 
 TStringGrid::TStringGrid(TForm* owner, const std::string& name)
-    : TControl(owner, name, new QTableWidget), table_(static_cast<QTableWidget*>(Widget())) {
+    : TControl(owner, name, new GridTable), table_(static_cast<QTableWidget*>(Widget())) {
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setMinimumSectionSize(1);

@@ -10,6 +10,8 @@
 #include "tests/support/WindowSetTest.h"
 #include "ui/TScreen.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QTest>
 #include <QWidget>
 
@@ -124,6 +126,36 @@ class KeyboardTest : public QObject {
         Key(window, Qt::Key_Return);
         QCOMPARE(window->Graph().n, SampleVertices);
         QCOMPARE(int(window->Chooser()->Items().size()), SampleVertices);
+    }
+
+    // A grid whose window is hidden has no cell that says it holds the focus; shown again, the
+    // grid has its current cell back.
+    void hiddenGridClaimsNoFocus() {
+        TForm* window = OpenDijkstra();
+        windowset::Settle();
+        auto* grid = static_cast<QAbstractItemView*>(Form4->StringGrid1->Widget());
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Down);
+        const QModelIndex current = grid->currentIndex();
+        QVERIFY(current.isValid());
+        const auto focusedCells = [grid] {
+            int focused = 0;
+            QAccessibleTableInterface* table =
+                QAccessible::queryAccessibleInterface(grid)->tableInterface();
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (QAccessibleInterface* cell = table->cellAt(r, c))
+                        focused += cell->state().focused ? 1 : 0;
+            return focused;
+        };
+        QCOMPARE(focusedCells(), 1);
+        Key(window, Qt::Key_Escape);
+        QVERIFY(!window->Visible());
+        QCOMPARE(focusedCells(), 0);
+        Form3->Button3->Click();
+        windowset::Settle();
+        QCOMPARE(grid->currentIndex(), current);
     }
 };
 
