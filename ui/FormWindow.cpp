@@ -69,47 +69,61 @@ FormWindow::~FormWindow() {
 }
 
 bool FormWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         Screen().SystemActivated(form_);
+        // A window that has no focus yet, or whose focused control has gone, gives it to its
+        // first control in reading order, as Tab would; Qt would take the first one created.
+        const QWidget* focus = focusWidget();
+        if (!focus || !focus->isVisibleTo(this)) {
+            const TabChain chain = Chain();
+            if (!chain.stops.empty())
+                chain.stops[chain.order.front()]->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
     return QWidget::event(event);
 }
 
-bool FormWindow::focusNextPrevChild(bool next) {
-    std::vector<QWidget*> controls;
-    std::vector<QWidget*> stops;
+FormWindow::TabChain FormWindow::Chain() const {
+    TabChain chain;
     std::vector<ControlBox> boxes;
     for (QObject* child : children()) {
         auto* control = qobject_cast<QWidget*>(child);
         if (!control)
             continue;
         if (QWidget* stop = TabStop(control)) {
-            controls.push_back(control);
-            stops.push_back(stop);
+            chain.controls.push_back(control);
+            chain.stops.push_back(stop);
             boxes.push_back({control->x(), control->y(), control->width(), control->height()});
         }
     }
-    if (stops.empty())
-        return QWidget::focusNextPrevChild(next);
-    std::vector<std::optional<std::size_t>> leaderOf(controls.size());
+    std::vector<std::optional<std::size_t>> leaderOf(chain.controls.size());
+    const auto at = [&](const QWidget* w) {
+        return std::find(chain.controls.begin(), chain.controls.end(), w) - chain.controls.begin();
+    };
     for (const auto& [follower, leader] : form_->tabLeaders_) {
-        const auto at = [&](const QWidget* w) {
-            return std::find(controls.begin(), controls.end(), w) - controls.begin();
-        };
         const auto f = at(follower), l = at(leader);
-        if (f < std::ssize(controls) && l < std::ssize(controls))
+        if (f < std::ssize(chain.controls) && l < std::ssize(chain.controls))
             leaderOf[f] = static_cast<std::size_t>(l);
     }
-    const std::vector<std::size_t> order = FollowLeaders(ReadingOrder(boxes), leaderOf);
+    chain.order = FollowLeaders(ReadingOrder(boxes), leaderOf);
+    return chain;
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+    const TabChain chain = Chain();
+    if (chain.stops.empty())
+        return QWidget::focusNextPrevChild(next);
+    const std::vector<std::size_t>& order = chain.order;
     const QWidget* focus = focusWidget();
     std::size_t pick = next ? 0 : order.size() - 1;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const QWidget* control = controls[order[i]];
+        const QWidget* control = chain.controls[order[i]];
         if (focus && (control == focus || control->isAncestorOf(focus))) {
             pick = next ? (i + 1) % order.size() : (i + order.size() - 1) % order.size();
             break;
         }
     }
-    stops[order[pick]]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    chain.stops[order[pick]]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <cstddef>
+#include <vector>
+
 class TForm;
 
 // The Qt window behind a TForm: paints the background and the form's retained drawings, and
@@ -24,6 +27,15 @@ class FormWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The controls that Tab visits, the widget of each that takes the focus, and the order of
+    // the visits as indices into both.
+    struct TabChain {
+        std::vector<QWidget*> controls;
+        std::vector<QWidget*> stops;
+        std::vector<std::size_t> order;
+    };
+    TabChain Chain() const;
+
     TForm* form_;
     class FocusRing* focusRing_;
 };

@@ -3,8 +3,10 @@
 #include "ui/PagePath.h"
 #include "ui/WebEngineView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibrary>
 #include <QWidget>
@@ -12,8 +14,45 @@
 #include <unistd.h>
 
 namespace {
+constexpr const char* PageControlProperty = "dstutorPageControl";
 EngineMode engineMode = EngineMode::Real;
 std::filesystem::path dataFolderOverride;
+
+// Tab and Shift+Tab in a page go to the window's next or previous control, as from any other
+// control. The engine would first walk the page's own focusable parts (a scrolling box, say),
+// so how many presses leave a page would depend on the page.
+class PageTabFilter : public QObject {
+  public:
+    static void Install() {
+        static PageTabFilter* filter = [] {
+            auto* f = new PageTabFilter(qApp);
+            qApp->installEventFilter(f);
+            return f;
+        }();
+        (void)filter;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return false;
+        for (QWidget* w = static_cast<QWidget*>(watched)->parentWidget(); w; w = w->parentWidget())
+            if (w->property(PageControlProperty).toBool()) {
+                // The page control's own widget takes no focus: Qt passes the key on to the
+                // window's tab chain from there.
+                QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+                QCoreApplication::sendEvent(w, &copy);
+                return true;
+            }
+        return false;
+    }
+
+  private:
+    using QObject::QObject;
+};
 
 CreateWebEngineViewFunction LoadEngineModule() {
     static CreateWebEngineViewFunction create = [] {
@@ -49,6 +88,7 @@ TWebBrowser::TWebBrowser(TForm* owner, const std::string& name)
     : TControl(owner, name, new QWidget) {
     Widget()->setAutoFillBackground(true);
     Widget()->setBackgroundRole(QPalette::Base);
+    Widget()->setProperty(PageControlProperty, true);
 }
 
 TWebBrowser::~TWebBrowser() {
@@ -92,6 +132,7 @@ bool TWebBrowser::CreateEngine() {
         }
         return false;
     }
+    PageTabFilter::Install();
     view_ = create(Widget());
     view_->OnLoadFinished = [this](bool ok) {
         Widget()->setAccessibleName(view_->Title());
