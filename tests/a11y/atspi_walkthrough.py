@@ -140,6 +140,7 @@ class FirstBlocks(HTMLParser):
     def __init__(self):
         super().__init__()
         self.heading = self.paragraph = None
+        self.figure = self.figure_description = None
         self._open = None
         self._text = []
         self._figures = 0
@@ -147,6 +148,10 @@ class FirstBlocks(HTMLParser):
     def handle_starttag(self, tag, attrs):
         if tag == "svg":
             self._figures += 1
+            if self.figure is None:
+                self.figure = dict(attrs).get("aria-label")
+        if tag == "desc" and self._figures == 1 and self.figure_description is None:
+            self._open = ("figure_description", tag)
         if self._open or self._figures:
             return
         if re.fullmatch("h[1-6]", tag) and self.heading is None:
@@ -170,7 +175,7 @@ def first_blocks(page):
     parser = FirstBlocks()
     with open(os.path.join(PAGES, page + ".html"), encoding="utf-8") as source:
         parser.feed(source.read())
-    return parser.heading, parser.paragraph
+    return parser
 
 
 def spoken_text(node):
@@ -201,7 +206,8 @@ def first_of_role(root, role, depth=30):
 def check_page_text(window, page, what):
     """The page control of the window lets a screen reader read the page's first heading and
     first paragraph, as the page source has them."""
-    heading, paragraph = first_blocks(page)
+    blocks = first_blocks(page)
+    heading, paragraph = blocks.heading, blocks.paragraph
 
     def document():
         node = first_of_role(window, pyatspi.ROLE_DOCUMENT_WEB, 12)
@@ -218,6 +224,13 @@ def check_page_text(window, page, what):
     check(got_paragraph is not None and spoken_text(got_paragraph) == paragraph,
           "%s: the first paragraph reads the page's (got %r)"
           % (what, got_paragraph and spoken_text(got_paragraph)[:60]))
+    if blocks.figure is not None:
+        figure = first_of_role(doc, pyatspi.ROLE_IMAGE)
+        check(figure is not None and name_of(figure) == blocks.figure and
+              normalized(figure.description) == blocks.figure_description,
+              "%s: the first figure is a picture named %r with its description (got %r, %r)"
+              % (what, blocks.figure, figure and name_of(figure),
+                 figure and figure.description[:40]))
 
 
 def labelled_by(node):
