@@ -70,7 +70,7 @@ FormWindow::~FormWindow() {
 
 bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
-        Screen().SystemActivated(form_);
+        Screen().SystemActivated({}, form_);
         // A window that has no focus yet, or whose focused control has gone, gives it to its
         // first control in reading order, as Tab would; Qt would take the first one created.
         const QWidget* focus = focusWidget();

@@ -10,7 +10,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QWidget>
 
 namespace {
 QFont WindowFont(int pixelSize) {
@@ -56,13 +55,9 @@ void TApplication::SetDesktopIdentity(const std::string& desktopFileName,
     QApplication::setWindowIcon(icon);
 }
 
-void TApplication::ApplyFont(QWidget* widget, int pixelSize) {
-    widget->setFont(WindowFont(pixelSize));
-}
-
 void TApplication::Adopt(TForm* form) {
     if (forms_.empty())
-        Screen().SetMainForm(form);
+        Screen().SetMainForm({}, form);
     forms_.push_back(form);
 }
 

@@ -30,10 +30,6 @@ class TApplication {
     // window, made of the pictures in the given folder (a resource folder such as ":/icons").
     void SetDesktopIdentity(const std::string& desktopFileName, const std::string& iconFolder);
 
-    // The font of every window: "MS Sans Serif" where installed, else Liberation Sans, else
-    // DejaVu Sans, at the given pixel size.
-    static void ApplyFont(class QWidget* widget, int pixelSize);
-
   private:
     void Adopt(TForm* form);
 

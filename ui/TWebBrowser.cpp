@@ -1,6 +1,6 @@
 #include "ui/TWebBrowser.h"
 
-#include "ui/PagePath.h"
+#include "text/PagePath.h"
 #include "ui/WebEngineView.h"
 
 #include <QApplication>
@@ -16,7 +16,6 @@
 namespace {
 constexpr const char* PageControlProperty = "dstutorPageControl";
 EngineMode engineMode = EngineMode::Real;
-std::filesystem::path dataFolderOverride;
 
 // Tab and Shift+Tab in a page go to the window's next or previous control, as from any other
 // control. The engine would first walk the page's own focusable parts (a scrolling box, say),
@@ -98,23 +97,13 @@ TWebBrowser::~TWebBrowser() {
 void TWebBrowser::SetEngineMode(EngineMode mode) {
     engineMode = mode;
 }
-EngineMode TWebBrowser::Mode() {
-    return engineMode;
-}
-
 std::filesystem::path TWebBrowser::DataFolder() {
-    if (!dataFolderOverride.empty())
-        return dataFolderOverride;
     const std::filesystem::path appDir = QCoreApplication::applicationDirPath().toStdString();
     const std::filesystem::path beside = appDir / "data";
     std::error_code error;
     if (std::filesystem::is_directory(beside, error))
         return beside;
     return (appDir / ".." / "share" / "dstutor" / "data").lexically_normal();
-}
-
-void TWebBrowser::SetDataFolder(const std::filesystem::path& folder) {
-    dataFolderOverride = folder;
 }
 
 bool TWebBrowser::CreateEngine() {
