@@ -55,8 +55,10 @@ bool WaitForRing(XSession& x, const std::string& window, QPoint control, const s
 QRect Opened(XSession& x, const std::string& title) {
     const QRect window = x.WaitForWindow(title);
     EXPECT_FALSE(window.isEmpty()) << title;
-    EXPECT_EQ(x.WindowClass(title), "dstutor") << title;
-    EXPECT_TRUE(x.HasIcon(title)) << title;
+    // Looked for until found: the window manager unmaps a window for a moment while framing it.
+    EXPECT_TRUE(x.WaitUntil([&] { return x.WindowClass(title) == "dstutor"; }))
+        << title << ": window class " << x.WindowClass(title);
+    EXPECT_TRUE(x.WaitUntil([&] { return x.HasIcon(title); })) << title << " has no icon";
     return window;
 }
 
