@@ -285,13 +285,14 @@ def top_window(app, name):
 
 
 def announce_screen_reader():
-    """Tells the accessibility bus that a screen reader runs, as Orca does when it starts."""
+    """The accessibility bus of a desktop where Orca has started: the screen reader announced,
+    the desktop's general accessibility switch (IsEnabled) off."""
     from gi.repository import Gio, GLib
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                         GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, 10000, None)
+    for status, value in (("IsEnabled", False), ("ScreenReaderEnabled", True)):
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", status, GLib.Variant("b", value))),
+                      None, Gio.DBusCallFlags.NONE, 10000, None)
 
 
 server, display = start_xvfb()
