@@ -1,37 +1,20 @@
 #include "ui/FormWindow.h"
 
+#include "ui/AccessibleRole.h"
+#include "ui/FocusRing.h"
 #include "ui/ReadingOrder.h"
 #include "ui/TForm.h"
 #include "ui/TScreen.h"
 
-#include "ui/FocusRing.h"
-
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
 
 #include <algorithm>
-
-#include <set>
 #include <vector>
 
 namespace {
-// The form windows that exist. Qt asks the accessibility factory about every object, some of
-// them half made or half destroyed, so the factory looks a window up instead of casting.
-std::set<const QObject*>& FormWindows() {
-    static std::set<const QObject*> windows;
-    return windows;
-}
-
-// Screen readers announce windows by their role: a plain widget would be a "filler".
-QAccessibleInterface* FormWindowAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String("QWidget") || !FormWindows().contains(object))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
-
 // The widget that takes the focus for a control: the control itself, or the first part of a
 // compound control (the page view inside the web-page control) that Tab can reach.
 QWidget* TabStop(QWidget* control) {
@@ -48,12 +31,8 @@ QWidget* TabStop(QWidget* control) {
 } // namespace
 
 FormWindow::FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {
-    static const bool accessibleRoleInstalled = [] {
-        QAccessible::installFactory(FormWindowAccessible);
-        return true;
-    }();
-    (void)accessibleRoleInstalled;
-    FormWindows().insert(this);
+    // Screen readers announce the window as one; a plain widget would be a "filler".
+    GiveAccessibleRole(this, QAccessible::Window);
     setAttribute(Qt::WA_OpaquePaintEvent);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -65,7 +44,7 @@ FormWindow::FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) 
 }
 
 FormWindow::~FormWindow() {
-    FormWindows().erase(this);
+    TakeAccessibleRole(this);
 }
 
 bool FormWindow::event(QEvent* event) {

@@ -1,10 +1,9 @@
 #include "ui/TImage.h"
 
-#include <QAccessibleWidget>
+#include "ui/AccessibleRole.h"
+
 #include <QPainter>
 #include <QWidget>
-
-#include <set>
 
 class PictureWidget : public QWidget {
   public:
@@ -29,34 +28,15 @@ class PictureWidget : public QWidget {
     }
 };
 
-namespace {
-// The pictures of the toolkit, looked up by the accessibility factory (see FormWindow.cpp).
-std::set<const QObject*>& Pictures() {
-    static std::set<const QObject*> pictures;
-    return pictures;
-}
-
-// A screen reader announces a picture as one, by the name the window gives it.
-QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String("QWidget") || !Pictures().contains(object))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-}
-} // namespace
-
 TImage::TImage(TForm* owner, const std::string& name)
     : TControl(owner, name, new PictureWidget), picture_(static_cast<PictureWidget*>(Widget())) {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(PictureAccessible);
-        return true;
-    }();
-    (void)accessibleInstalled;
-    Pictures().insert(picture_);
+    // A screen reader announces a picture as one, by the name the window gives it.
+    GiveAccessibleRole(picture_, QAccessible::Graphic);
     picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 TImage::~TImage() {
-    Pictures().erase(picture_);
+    TakeAccessibleRole(picture_);
 }
 
 void TImage::SetPicture(const QImage& picture) {

@@ -10,6 +10,14 @@
 
 namespace {
 
+// A case's name as GoogleTest takes it: letters, digits and underscores.
+std::string CaseName(std::string name) {
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
 struct OrderCase {
     std::string name;
     std::vector<ControlBox> boxes;
@@ -47,13 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A control whose top lies exactly at the row's middle starts a new row.
         OrderCase{"top at the middle", {{200, 20, 50, 20}, {30, 0, 50, 40}}, {1, 0}},
         OrderCase{"equal places keep their order", {{10, 10, 5, 5}, {10, 10, 5, 5}}, {0, 1}}),
-    [](const testing::TestParamInfo<OrderCase>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<OrderCase>& info) { return CaseName(info.param.name); });
 
 struct GroupCase {
     std::string name;
@@ -87,12 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                     GroupCase{"follower first", {1, 0}, {none, 0}, {0, 1}},
                     // A follower whose leader is not visited keeps its place.
                     GroupCase{"leader missing", {1, 2}, {none, 0, none}, {1, 2}}),
-    [](const testing::TestParamInfo<GroupCase>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<GroupCase>& info) { return CaseName(info.param.name); });
 
 } // namespace
