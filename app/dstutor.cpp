@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: a teaching aid for a course on data structures.
 #include "app/CommandLine.h"
 #include "app/WindowSet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up anchor, started by the driver: a bare window with the main menu's buttons and the
 // OpenGL sharing that the web engine needs, reporting when it is first painted.
 #include "bench/BareMenuWindow.h"

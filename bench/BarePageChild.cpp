@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-page anchor, started by the driver with a page file: once the bare menu window is
 // painted, a window with a bare QWebEngineView loads the file, and the time from then until the
 // load finishes is reported.

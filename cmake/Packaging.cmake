@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder. Its library dependencies come from
 # dpkg-shlibdeps, which reads them off the installed executable and the web engine module; the
 # fonts and Qt's Russian translations are loaded at run time, so they are named here.

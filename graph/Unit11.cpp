@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/Unit11.h"
 
 TForm11* Form11 = nullptr;

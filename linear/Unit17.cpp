@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "linear/Unit17.h"
 
 #include "linear/PipePictures.h"

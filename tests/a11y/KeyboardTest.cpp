@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard alone works the windows: Enter presses the focused button, Enter in a graph
 // window's file box loads the file, Escape does what a window's back button or close box does.
 #include "algorithms/Unit4.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order in which Tab visits a window's controls, from their places alone.
 #include "ui/ReadingOrder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab and Shift+Tab through the real windows: every visible control that takes the keyboard, in
 // reading order, whatever order the window made its controls in.
 #include "algorithms/Unit12.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A student's walk through the program with a screen reader's eyes: an AT-SPI client on a private
 Xvfb display and D-Bus session announces itself as a screen reader on the accessibility bus, as
 Orca does, finds the controls by the names Qt's accessibility bridge gives them, presses buttons

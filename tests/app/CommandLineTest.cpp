@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: each command prints and exits before any window exists; anything else opens
 // the program's windows as before.
 #include "app/CommandLine.h"

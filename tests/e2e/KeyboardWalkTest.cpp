@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student who uses the keyboard only: the real program under openbox, driven by key presses
 // through XTEST and never by the mouse, from the stack example to the end of a Dijkstra run and
 // out of the program. The focus ring shows where each key goes.

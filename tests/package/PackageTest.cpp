@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as a lab machine gets it. The fixture unpacks it into a scratch folder;
 // scripts/package-check runs the start-up case again inside a fresh Debian root where the package
 // is installed, with DSTUTOR_PACKAGE_ROOT=/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web engine behind the web-page control, built as a module that the control loads at its
 // first page. Pages are local documents: the engine may read local files and nothing else, and it
 // keeps no profile on disk.
