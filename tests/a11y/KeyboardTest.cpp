@@ -108,16 +108,18 @@ class KeyboardTest : public QObject {
 
     // Enter on the focused button presses it, as Space does; the main menu opens a branch.
     void enterPressesTheFocusedButton() {
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Space, "Space"}};
+        for (const auto& [key, name] : keys) {
             windowset::ResetToMainMenu();
             QVERIFY(!Form1->Button8->Visible());
             Form1->Button9->Widget()->setFocus(Qt::TabFocusReason);
             Key(Form1, key);
-            QVERIFY2(Form1->Button8->Visible(), qPrintable(QTest::toString(key)));
+            QVERIFY2(Form1->Button8->Visible(), name);
         }
     }
 
-    // Enter in the file box presses "ввести матрицу": the default file's graph is loaded.
+    // Enter in the file box presses "ввести матрицу": the named file is loaded.
     void enterInTheFileBoxLoadsTheFile() {
         TForm4* window = static_cast<TForm4*>(OpenDijkstra());
         windowset::Settle();
