@@ -97,7 +97,11 @@ FocusRing::~FocusRing() {
 
 void FocusRing::Follow() {
     QWidget* form = parentWidget();
+    // The control of this form that holds the focus; none when the focus is in another window,
+    // a message box over this form included.
     QWidget* control = QApplication::focusWidget();
+    if (control && control->window() != form)
+        control = nullptr;
     while (control && control->parentWidget() != form)
         control = control->parentWidget();
     FocusRingWatcher* watcher = FocusRingWatcher::Instance();

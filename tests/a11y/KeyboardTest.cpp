@@ -13,6 +13,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -159,6 +161,41 @@ class KeyboardTest : public QObject {
         Form3->Button3->Click();
         windowset::Settle();
         QCOMPARE(grid->currentIndex(), current);
+    }
+
+    // The focus ring shows on the focused control while the keyboard is in use, and nowhere in a
+    // form while the focus is in a box above it.
+    void focusRingOnlyOnTheFocusedControl() {
+        QWidget* window = Form1->ClientWidget();
+        // The offscreen platform activates no window by itself.
+        QApplication::setActiveWindow(window);
+        windowset::Settle();
+        const auto ringPixels = [window] {
+            const QImage shot = window->grab().toImage();
+            const QColor ring = window->palette().color(QPalette::Active, QPalette::Highlight);
+            int count = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    count += shot.pixelColor(x, y) == ring ? 1 : 0;
+            return count;
+        };
+        // A click on the form's background: the mouse is in use, no ring shows.
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
+        windowset::Settle();
+        QCOMPARE(ringPixels(), 0);
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Tab);
+        windowset::Settle();
+        QVERIFY(ringPixels() > 0);
+
+        QWidget box(window, Qt::Dialog);
+        auto* ok = new QPushButton("OK", &box);
+        box.setGeometry(150, 150, 200, 100);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        ok->setFocus(Qt::ActiveWindowFocusReason);
+        windowset::Settle();
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QCOMPARE(ringPixels(), 0);
     }
 };
 

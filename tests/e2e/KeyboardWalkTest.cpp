@@ -177,6 +177,17 @@ TEST(KeyboardWalk, StackExampleThenDijkstraToTheEndAndOut) {
     }
     ASSERT_TRUE(solved) << "a step after the end says the task is solved";
     SaveShot(x, "keyboard-solved");
+    // The box has the focus now: the ring leaves the step button, and the window beneath shows
+    // none anywhere else either.
+    ASSERT_TRUE(x.WaitUntil([&] { return !RingAt(x, "Алгоритм Дейкстры", {30, 360}); }));
+    const QRect box = x.FindWindow("Информация").adjusted(-8, -30, 8, 8);
+    const QImage beneath = x.Grab(QRect(origin, QSize(780, 580)));
+    int ringPixels = 0;
+    for (int yy = 0; yy < beneath.height(); ++yy)
+        for (int xx = 0; xx < beneath.width(); ++xx)
+            if (!box.contains(origin + QPoint(xx, yy)) && beneath.pixelColor(xx, yy) == Highlight)
+                ++ringPixels;
+    EXPECT_EQ(ringPixels, 0) << "a focus ring in the window beneath the message box";
     Keys(x, "Return");
     ASSERT_TRUE(x.WaitForNoWindow("Информация"));
 
