@@ -60,8 +60,10 @@ TForm14::TForm14() : TGraphWindow("Form14", Design()) {
 void TForm14::Button1Click() {
     const std::string fileName = Edit1->Text();
     tree_.BeginLoad();
-    if (!AcceptGraphFile(fileName))
+    if (!AcceptGraphFile(fileName)) {
+        RunChanged(GraphRunEvent::Reset);
         return;
+    }
     tree_.AcceptGraph(graph_.n);
     ShowLength();
     FillMatrixGrid(*StringGrid1, graph_);
@@ -72,6 +74,7 @@ void TForm14::Button1Click() {
     }
     ShowAB();
     DrawSquares();
+    RunChanged(GraphRunEvent::Started);
 }
 
 void TForm14::Button2Click() {
@@ -84,6 +87,7 @@ void TForm14::Button2Click() {
         ShowSolvedMessage();
         return;
     case SpanningTreeOutcome::NoEdge:
+        RunChanged(GraphRunEvent::Stepped);
         return;
     case SpanningTreeOutcome::Joined:
         break;
@@ -95,6 +99,7 @@ void TForm14::Button2Click() {
     ShowLength();
     ShowAB();
     DrawSquares();
+    RunChanged(GraphRunEvent::Stepped);
 }
 
 void TForm14::Button4Click() {

@@ -8,6 +8,7 @@
 #include "algorithms/Unit4.h"
 #include "app/main.h"
 #include "graph/Unit11.h"
+#include "lab/GraphLab.h"
 #include "linear/Unit17.h"
 #include "pages/Unit18.h"
 #include "pages/Unit19.h"
@@ -37,4 +38,5 @@ void CreateWindowSet(TApplication& application) {
     application.CreateForm(Form18);
     application.CreateForm(Form19);
     SetMainMenuReturn([](MenuBranch branch) { Form1->ShowWithBranch(branch); });
+    AttachGraphLabs();
 }

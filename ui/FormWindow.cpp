@@ -5,9 +5,11 @@
 #include "ui/FocusRing.h"
 #include "ui/ReadingOrder.h"
 #include "ui/TForm.h"
+#include "ui/TPopupMenu.h"
 #include "ui/TScreen.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
@@ -61,6 +63,16 @@ bool FormWindow::event(QEvent* event) {
         }
     }
     return QWidget::event(event);
+}
+
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+    TPopupMenu* menu = form_->PopupMenu();
+    if (menu->Empty()) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    menu->Popup(event->globalPos());
+    event->accept();
 }
 
 FormWindow::TabChain FormWindow::Chain() const {

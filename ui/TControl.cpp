@@ -66,3 +66,7 @@ void TControl::SetAccessibleName(const std::string& name) {
 void TControl::SetAccessibleDescription(const std::string& description) {
     widget_->setAccessibleDescription(QString::fromStdString(description));
 }
+
+void TControl::SetHint(const std::string& hint) {
+    widget_->setToolTip(QString::fromStdString(hint));
+}

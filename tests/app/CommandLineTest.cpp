@@ -17,7 +17,8 @@ struct Case {
     const char* name;
     std::vector<std::string> arguments;
     bool handled;
-    const char* firstLine; // of the standard output, when handled
+    int status;            // when handled
+    const char* firstLine; // of the standard output, when handled and it succeeded
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -42,18 +43,25 @@ TEST_P(CommandLine, RunsTheNamedCommandOrLeavesTheArgumentsToTheWindows) {
         EXPECT_EQ(out.str(), "");
         return;
     }
-    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(*status, c.status);
+    if (c.status != 0) {
+        EXPECT_NE(err.str(), "") << "a refused command says why";
+        return;
+    }
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(out.str().substr(0, out.str().find('\n')), c.firstLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLine,
-    testing::Values(Case{"none", {}, false, ""},
-                    Case{"help", {"--help"}, true, "Использование: dstutor [КОМАНДА]"},
-                    Case{"version", {"--version"}, true, "dstutor " DSTUTOR_VERSION},
-                    Case{"qt_platform_option", {"-platform", "offscreen"}, false, ""},
-                    Case{"help_after_another_word", {"-platform", "--help"}, false, ""}),
+    testing::Values(Case{"none", {}, false, 0, ""},
+                    Case{"help", {"--help"}, true, 0, "Использование: dstutor [КОМАНДА]"},
+                    Case{"version", {"--version"}, true, 0, "dstutor " DSTUTOR_VERSION},
+                    // The table's other commands get the words after their own.
+                    Case{"trace_without_its_arguments", {"trace"}, true, 2, ""},
+                    Case{"check_without_a_trace", {"check"}, true, 2, ""},
+                    Case{"qt_platform_option", {"-platform", "offscreen"}, false, 0, ""},
+                    Case{"help_after_another_word", {"-platform", "--help"}, false, 0, ""}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, ListsEveryCommandOfTheTable) {
