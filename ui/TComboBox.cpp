@@ -3,10 +3,28 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
+
+namespace {
+// Qt's combo box changes its item at a wheel turn over it even without the focus; here the wheel
+// goes to the focused control only, so a turn over the vertex chooser on the way to the picture
+// restarts nothing.
+class FocusWheelComboBox : public QComboBox {
+  protected:
+    void wheelEvent(QWheelEvent* event) override {
+        if (hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
+} // namespace
 
 TComboBox::TComboBox(TForm* owner, const std::string& name)
-    : TControl(owner, name, new QComboBox), box_(static_cast<QComboBox*>(Widget())) {
+    : TControl(owner, name, new FocusWheelComboBox), box_(static_cast<QComboBox*>(Widget())) {
     box_->setEditable(true);
+    // A wheel turn must not give it the focus either.
+    box_->setFocusPolicy(Qt::StrongFocus);
     // A completer would turn a typed "1" into "10", and Enter would add the typed text to the list.
     box_->setCompleter(nullptr);
     box_->setInsertPolicy(QComboBox::NoInsert);

@@ -145,21 +145,67 @@ void XSession::Collect(unsigned long window, std::vector<unsigned long>& out) {
         XFree(children);
 }
 
-QRect XSession::FindWindow(const std::string& title) {
+unsigned long XSession::Lookup(const std::string& title) {
     std::vector<unsigned long> windows;
     Collect(DefaultRootWindow(display_), windows);
     for (unsigned long w : windows) {
         XWindowAttributes attributes{};
         if (!XGetWindowAttributes(display_, w, &attributes) || attributes.map_state != IsViewable)
             continue;
-        if (Title(w) != title)
-            continue;
-        int x = 0, y = 0;
-        Window child;
-        XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
-        return QRect(x, y, attributes.width, attributes.height);
+        if (Title(w) == title)
+            return w;
     }
-    return {};
+    return 0;
+}
+
+QRect XSession::FindWindow(const std::string& title) {
+    const unsigned long w = Lookup(title);
+    XWindowAttributes attributes{};
+    if (!w || !XGetWindowAttributes(display_, w, &attributes))
+        return {};
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+QRect XSession::FindFrame(const std::string& title) {
+    const QRect client = FindWindow(title);
+    const unsigned long w = Lookup(title);
+    if (client.isEmpty() || !w)
+        return {};
+    const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    QMargins frame;
+    if (XGetWindowProperty(display_, w, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        if (count == 4 && format == 32) {
+            const auto* v = reinterpret_cast<const long*>(data);
+            frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        }
+        XFree(data);
+    }
+    return client.marginsAdded(frame);
+}
+
+void XSession::CloseWindow(const std::string& title) {
+    const unsigned long w = Lookup(title);
+    if (!w)
+        return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2; // from a pager: the user's own request
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
 }
 
 bool XSession::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound) {

@@ -35,6 +35,8 @@ class XSession {
     // The client area of the top-level window with this title, in screen coordinates; an empty
     // rectangle while there is none.
     QRect FindWindow(const std::string& title);
+    // The same window's outer bounds: the client area with the frame the window manager reports.
+    QRect FindFrame(const std::string& title);
     QRect WaitForWindow(const std::string& title,
                         std::chrono::milliseconds bound = std::chrono::seconds(20));
     bool WaitForNoWindow(const std::string& title,
@@ -42,6 +44,9 @@ class XSession {
     // Waits until the condition holds, checking between short sleeps; false when the bound passed.
     bool WaitUntil(const std::function<bool()>& condition,
                    std::chrono::milliseconds bound = std::chrono::seconds(20));
+
+    // Asks the window manager to close the window, as its close box does.
+    void CloseWindow(const std::string& title);
 
     void Click(QPoint screen);
     void PressKey(const char* keysym);
@@ -52,6 +57,8 @@ class XSession {
 
   private:
     void Collect(unsigned long window, std::vector<unsigned long>& out);
+    // The viewable window with this title, or 0.
+    unsigned long Lookup(const std::string& title);
     std::string Title(unsigned long window);
 
     _XDisplay* display_ = nullptr;
