@@ -117,6 +117,11 @@ TEST(EndToEnd, UnderAWindowManagerBackButtonsAndTheExitQuestionKeepTheBranchOpen
     // The exit question answered with Escape leaves the open branch open.
     x.Click(main.topLeft() + QPoint(720 + 25, 510 + 20));
     ASSERT_FALSE(x.WaitForWindow("Структуры данных").isEmpty());
+    // In the middle of the screen (1280 by 1024), not of the main menu (500, 400); the frame's
+    // title bar may shift it by half its height.
+    const QPoint middle = x.FindFrame("Структуры данных").center();
+    EXPECT_LE((middle - QPoint(640, 512)).manhattanLength(), 16)
+        << "the exit question stands around " << middle.x() << "," << middle.y();
     SaveShot(x, "openbox-exit-question");
     x.PressKey("Escape");
     ASSERT_TRUE(x.WaitForNoWindow("Структуры данных"));
