@@ -8,7 +8,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QWidget>
 
 namespace {
 QFont WindowFont(int pixelSize) {
@@ -42,13 +41,9 @@ TApplication::~TApplication() {
     forms_.clear();
 }
 
-void TApplication::ApplyFont(QWidget* widget, int pixelSize) {
-    widget->setFont(WindowFont(pixelSize));
-}
-
 void TApplication::Adopt(TForm* form) {
     if (forms_.empty())
-        Screen().SetMainForm(form);
+        Screen().SetMainForm({}, form);
     forms_.push_back(form);
 }
 

@@ -19,11 +19,6 @@ std::string& Title() {
     return title;
 }
 
-// Modal boxes are the toolkit's: the activation that follows their closing runs no handler.
-struct ModalScope {
-    ModalScope() { Screen().BeginModal(); }
-    ~ModalScope() { Screen().EndModal(); }
-};
 // Room beside the caption in a window manager's title bar: the window menu and three buttons.
 constexpr int TitleBarButtonsWidth = 110;
 
@@ -60,14 +55,23 @@ template <class Box> class ProgramBox : public Box {
 };
 } // namespace
 
+// Modal boxes are the toolkit's: the activation that follows their closing runs no handler.
+class TModalScope {
+  public:
+    TModalScope() { Screen().BeginModal({}); }
+    ~TModalScope() { Screen().EndModal({}); }
+    TModalScope(const TModalScope&) = delete;
+    TModalScope& operator=(const TModalScope&) = delete;
+};
+
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
-    const ModalScope modal;
+    const TModalScope modal;
     return DialogService().ShowMessage(text, type, buttons);
 }
 
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText) {
-    const ModalScope modal;
+    const TModalScope modal;
     return DialogService().AskText(caption, prompt, defaultText).value_or(defaultText);
 }
 
@@ -137,41 +141,4 @@ std::optional<std::string> TRealDialogService::AskText(const std::string& captio
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue().toStdString();
-}
-
-std::vector<std::string> TScriptedDialogService::MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const TDialogRecord& record : records_)
-        if (record.kind == TDialogRecord::Kind::Message)
-            texts.push_back(record.text);
-    return texts;
-}
-
-void TScriptedDialogService::Clear() {
-    records_.clear();
-    answers_.clear();
-    inputs_.clear();
-    nextAnswer_ = 0;
-    nextInput_ = 0;
-}
-
-TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDlgType type,
-                                                 TMsgDlgButtons buttons) {
-    const std::string caption = type == TMsgDlgType::Information ? "Информация"
-                                : type == TMsgDlgType::Error     ? "Ошибка"
-                                                                 : ApplicationTitle();
-    records_.push_back({TDialogRecord::Kind::Message, type, buttons, caption, text, {}});
-    if (nextAnswer_ < answers_.size())
-        return answers_[nextAnswer_++];
-    return buttons == TMsgDlgButtons::YesNo ? TModalResult::No : TModalResult::OK;
-}
-
-std::optional<std::string> TScriptedDialogService::AskText(const std::string& caption,
-                                                           const std::string& prompt,
-                                                           const std::string& defaultText) {
-    records_.push_back({TDialogRecord::Kind::Input, TMsgDlgType::Custom, TMsgDlgButtons::OK,
-                        caption, prompt, defaultText});
-    if (nextInput_ < inputs_.size())
-        return inputs_[nextInput_++];
-    return std::nullopt;
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 // Message boxes of the program: information (OK), error reports (OK), and questions of the
 // custom kind (no icon, Yes and No, Yes the default and No on Escape).
@@ -12,7 +11,7 @@ enum class TMsgDlgButtons { OK, YesNo };
 enum class TModalResult { OK, Yes, No, Cancel };
 
 // The one replaceable service behind MessageDlg and InputBox. The real one shows Qt's dialogs;
-// tests install a scripted one that records every box and gives planned answers.
+// tests install a scripted one (ui/testing) that records every box and gives planned answers.
 class TDialogService {
   public:
     virtual ~TDialogService() = default;
@@ -43,39 +42,4 @@ class TRealDialogService : public TDialogService {
                              TMsgDlgButtons buttons) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
-};
-
-// A dialog as the scripted service saw it.
-struct TDialogRecord {
-    enum class Kind { Message, Input };
-    Kind kind = Kind::Message;
-    TMsgDlgType type = TMsgDlgType::Information;
-    TMsgDlgButtons buttons = TMsgDlgButtons::OK;
-    std::string caption;
-    std::string text;
-    std::string defaultText;
-};
-
-class TScriptedDialogService : public TDialogService {
-  public:
-    // Planned answers, used in order; a message box without a plan answers OK (or No to a
-    // question), an input box without a plan is cancelled.
-    void PlanAnswer(TModalResult answer) { answers_.push_back(answer); }
-    void PlanInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
-
-    const std::vector<TDialogRecord>& Records() const { return records_; }
-    std::vector<std::string> MessageTexts() const;
-    void Clear();
-
-    TModalResult ShowMessage(const std::string& text, TMsgDlgType type,
-                             TMsgDlgButtons buttons) override;
-    std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
-                                       const std::string& defaultText) override;
-
-  private:
-    std::vector<TDialogRecord> records_;
-    std::vector<TModalResult> answers_;
-    std::vector<std::optional<std::string>> inputs_;
-    std::size_t nextAnswer_ = 0;
-    std::size_t nextInput_ = 0;
 };
