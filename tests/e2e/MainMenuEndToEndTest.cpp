@@ -181,7 +181,10 @@ class FullSizeWindows {
         // then); it must still be in place.
         x_.WaitUntil(
             [&] { return Painted(x_, QRect(At(QPoint(725, 515)), QSize(40, 30)), background_); });
-        return AtItsPlace(title);
+        if (!AtItsPlace(title))
+            return false;
+        ShotIfKept(title);
+        return true;
     }
 
     void Back(const std::string& title) {
@@ -219,6 +222,27 @@ class FullSizeWindows {
                std::to_string(r.width()) + "x" + std::to_string(r.height());
     }
 
+  public:
+    // Screenshots of the page windows as the student sees them, at their first and fifth opening.
+    void ShotIfKept(const std::string& title) {
+        if (round_ != 0 && round_ != 4)
+            return;
+        // Once the page's text is drawn: a dark pixel in its upper part.
+        const QRect top(At(QPoint(40, 40)), QSize(700, 120));
+        x_.WaitUntil(
+            [&] {
+                const QImage shot = x_.Grab(top);
+                for (int yy = 0; yy < shot.height(); ++yy)
+                    for (int xx = 0; xx < shot.width(); ++xx)
+                        if (qGray(shot.pixel(xx, yy)) < 100)
+                            return true;
+                return false;
+            },
+            std::chrono::seconds(5));
+        SaveShot(x_, "openbox-" + title + "-opening-" + std::to_string(round_ + 1));
+    }
+
+  private:
     XSession& x_;
     QRect main_;
     QColor background_;
