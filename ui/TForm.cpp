@@ -73,7 +73,8 @@ void TForm::ApplyBounds() {
     // The client area's place, not the frame's: Qt then asks the window manager for static
     // gravity, and the window lands where it is put whatever the manager has reported so far.
     requested_ = ClientRect();
-    retries_ = 0;
+    // A visible window already where it belongs gets no report; a later one is the user's.
+    retries_ = window_->isVisible() && window_->geometry() == requested_ ? PlacementRetries : 0;
     applying_ = true;
     window_->setGeometry(requested_);
     applying_ = false;
