@@ -7,6 +7,7 @@
 #include "algorithms/Unit4.h"
 #include "app/main.h"
 #include "graph/Unit11.h"
+#include "lab/GraphLab.h"
 #include "linear/Unit17.h"
 #include "pages/Unit18.h"
 #include "pages/Unit19.h"
@@ -36,4 +37,5 @@ void CreateWindowSet(TApplication& application) {
     application.CreateForm(Form18);
     application.CreateForm(Form19);
     SetMainMenuReturn([](MenuBranch branch) { Form1->ShowWithBranch(branch); });
+    AttachGraphLabs();
 }

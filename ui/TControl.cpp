@@ -55,3 +55,7 @@ void TControl::SetVisible(bool visible) {
 void TControl::SetAccessibleText(const std::string& text) {
     widget_->setAccessibleName(QString::fromStdString(text));
 }
+
+void TControl::SetHint(const std::string& hint) {
+    widget_->setToolTip(QString::fromStdString(hint));
+}

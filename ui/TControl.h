@@ -26,6 +26,10 @@ class TControl {
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
 
+    // The tip shown while the mouse rests on the control, and given to screen readers as its
+    // description.
+    void SetHint(const std::string& hint);
+
     QWidget* Widget() const { return widget_; }
 
   protected:

@@ -1,30 +1,22 @@
 #include "ui/TStringGrid.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace {
 constexpr int DefaultColWidth = 64;
 constexpr int DefaultRowHeight = 24;
 
-// A cell of the grid. A screen reader says where a cell stands; its text alone ("1", "inf") says
-// too little. The description is made when asked for: a graph fills 10 000 cells at once, and
-// writing each one's description then took as long as the rest of the fill.
-class GridItem : public QTableWidgetItem {
-  public:
-    using QTableWidgetItem::QTableWidgetItem;
-    QVariant data(int role) const override {
-        if (role == Qt::AccessibleDescriptionRole && tableWidget() != nullptr)
-            return QStringLiteral("строка %1, столбец %2").arg(row()).arg(column());
-        return QTableWidgetItem::data(role);
-    }
-};
 // The fixed first column, the fixed first row, and the corner where they meet: views of the
 // grid's own cells laid over its scrolling area, as Qt's frozen column example does it. Each
 // scrolls only along its own direction, with the grid; the wheel over it scrolls the grid.
@@ -32,7 +24,7 @@ class FixedCells : public QTableView {
   public:
     enum class Part { Column, Row, Corner };
 
-    FixedCells(QTableWidget* grid, Part part) : QTableView(grid), grid_(grid), part_(part) {
+    FixedCells(QTableView* grid, Part part) : QTableView(grid), grid_(grid), part_(part) {
         setModel(grid->model());
         setSelectionModel(grid->selectionModel());
         setFocusPolicy(Qt::NoFocus);
@@ -66,9 +58,15 @@ class FixedCells : public QTableView {
         const int height =
             part_ == Part::Column ? area.height() : qMin(grid_->rowHeight(0), area.height());
         setGeometry(frame, frame, width, height);
-        for (int col = 0; col < model()->columnCount(); ++col)
+    }
+
+    // Sections keep the grid's sizes; a graph of 100 vertices sizes 202 of them at each load.
+    void SyncColumns(int first, int last) {
+        for (int col = first; col <= last; ++col)
             setColumnWidth(col, grid_->columnWidth(col));
-        for (int row = 0; row < model()->rowCount(); ++row)
+    }
+    void SyncRows(int first, int last) {
+        for (int row = first; row <= last; ++row)
             setRowHeight(row, grid_->rowHeight(row));
     }
 
@@ -87,14 +85,14 @@ class FixedCells : public QTableView {
                          [own, gridBar] { own->setValue(gridBar->value()); });
     }
 
-    QTableWidget* grid_;
+    QTableView* grid_;
     Part part_;
 };
 
 // Places the fixed cells whenever the grid's area or a section's size changes.
 class FixedCellsKeeper : public QObject {
   public:
-    FixedCellsKeeper(QTableWidget* grid) : QObject(grid), grid_(grid) {
+    FixedCellsKeeper(QTableView* grid) : QObject(grid), grid_(grid) {
         for (auto part :
              {FixedCells::Part::Column, FixedCells::Part::Row, FixedCells::Part::Corner})
             parts_.push_back(new FixedCells(grid, part));
@@ -104,11 +102,28 @@ class FixedCellsKeeper : public QObject {
         }
         grid->viewport()->installEventFilter(this);
         grid->installEventFilter(this);
-        const auto place = [this] { Place(); };
-        QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, place);
-        QObject::connect(grid->verticalHeader(), &QHeaderView::sectionResized, this, place);
-        QObject::connect(grid->model(), &QAbstractItemModel::rowsInserted, this, place);
-        QObject::connect(grid->model(), &QAbstractItemModel::columnsInserted, this, place);
+        QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+                         [this](int col) {
+                             for (FixedCells* part : parts_)
+                                 part->SyncColumns(col, col);
+                             Place();
+                         });
+        QObject::connect(grid->verticalHeader(), &QHeaderView::sectionResized, this,
+                         [this](int row) {
+                             for (FixedCells* part : parts_)
+                                 part->SyncRows(row, row);
+                             Place();
+                         });
+        QObject::connect(grid->model(), &QAbstractItemModel::columnsInserted, this,
+                         [this](const QModelIndex&, int first, int last) {
+                             for (FixedCells* part : parts_)
+                                 part->SyncColumns(first, last);
+                         });
+        QObject::connect(grid->model(), &QAbstractItemModel::rowsInserted, this,
+                         [this](const QModelIndex&, int first, int last) {
+                             for (FixedCells* part : parts_)
+                                 part->SyncRows(first, last);
+                         });
         Place();
     }
 
@@ -132,13 +147,142 @@ class FixedCellsKeeper : public QObject {
     }
 
   private:
-    QTableWidget* grid_;
+    QTableView* grid_;
     std::vector<FixedCells*> parts_;
 };
 } // namespace
 
+// The grid's texts. A plain table of strings: a graph fills 10 000 cells at once, which through
+// an item per cell (QTableWidget) took longer than a frame. The roles, flags and header
+// background are those of the item table it replaces, so the view paints the same pixels. A
+// screen reader says where a cell stands; its text alone ("1", "inf") says too little.
+class GridModel : public QAbstractTableModel {
+  public:
+    explicit GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(cells_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : columns_;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const Cell* cell = At(index.row(), index.column());
+        if (!cell || !cell->set)
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return cell->text;
+        case Qt::BackgroundRole:
+            return cell->header ? QVariant(cell->background) : QVariant();
+        case Qt::AccessibleDescriptionRole:
+            return QStringLiteral("строка %1, столбец %2").arg(index.row()).arg(index.column());
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        const Cell* cell = At(index.row(), index.column());
+        if (!cell)
+            return Qt::ItemIsDropEnabled;
+        if (!cell->set)
+            return Qt::ItemIsEditable | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+                   Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+        return cell->header ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    void SetRowCount(int count) {
+        const int rows = rowCount();
+        if (count > rows) {
+            beginInsertRows({}, rows, count - 1);
+            cells_.resize(count, std::vector<Cell>(columns_));
+            endInsertRows();
+        } else if (count < rows) {
+            beginRemoveRows({}, count, rows - 1);
+            cells_.resize(count);
+            endRemoveRows();
+        }
+    }
+
+    void SetColumnCount(int count) {
+        if (count > columns_) {
+            beginInsertColumns({}, columns_, count - 1);
+            columns_ = count;
+            for (std::vector<Cell>& row : cells_)
+                row.resize(count);
+            endInsertColumns();
+        } else if (count < columns_) {
+            beginRemoveColumns({}, count, columns_ - 1);
+            columns_ = count;
+            for (std::vector<Cell>& row : cells_)
+                row.resize(count);
+            endRemoveColumns();
+        }
+    }
+
+    QString Text(int row, int col) const {
+        const Cell* cell = At(row, col);
+        return cell ? cell->text : QString();
+    }
+
+    void SetText(int row, int col, const QString& text, const QBrush& headerBackground) {
+        Cell& cell = cells_[row][col];
+        if (cell.set && cell.text == text)
+            return;
+        if (!cell.set) {
+            cell.set = true;
+            cell.header = row == 0 || col == 0;
+            if (cell.header)
+                cell.background = headerBackground;
+        }
+        cell.text = text;
+        if (batching_) {
+            changedTop_ = std::min(changedTop_, row);
+            changedLeft_ = std::min(changedLeft_, col);
+            changedBottom_ = std::max(changedBottom_, row);
+            changedRight_ = std::max(changedRight_, col);
+        } else {
+            emit dataChanged(index(row, col), index(row, col));
+        }
+    }
+
+    void BeginBatch() { batching_ = true; }
+    void EndBatch() {
+        batching_ = false;
+        if (changedBottom_ >= 0 && changedBottom_ < rowCount() && changedRight_ < columns_)
+            emit dataChanged(index(changedTop_, changedLeft_),
+                             index(changedBottom_, changedRight_));
+        changedTop_ = changedLeft_ = INT_MAX;
+        changedBottom_ = changedRight_ = -1;
+    }
+
+  private:
+    struct Cell {
+        QString text;
+        QBrush background;
+        bool set = false;
+        bool header = false;
+    };
+
+    const Cell* At(int row, int col) const {
+        if (row < 0 || col < 0 || row >= rowCount() || col >= columns_)
+            return nullptr;
+        return &cells_[row][col];
+    }
+
+    std::vector<std::vector<Cell>> cells_;
+    int columns_ = 0;
+    bool batching_ = false;
+    int changedTop_ = INT_MAX, changedLeft_ = INT_MAX, changedBottom_ = -1, changedRight_ = -1;
+};
+
 TStringGrid::TStringGrid(TForm* owner, const std::string& name)
-    : TControl(owner, name, new QTableWidget), table_(static_cast<QTableWidget*>(Widget())) {
+    : TControl(owner, name, new QTableView), table_(static_cast<QTableView*>(Widget())),
+      model_(new GridModel(table_)) {
+    table_->setModel(model_);
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setMinimumSectionSize(1);
@@ -155,45 +299,32 @@ TStringGrid::TStringGrid(TForm* owner, const std::string& name)
     table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table_->setWordWrap(false);
     table_->setTextElideMode(Qt::ElideNone);
-    table_->setColumnCount(5);
-    table_->setRowCount(5);
+    model_->SetColumnCount(5);
+    model_->SetRowCount(5);
     new FixedCellsKeeper(table_);
 }
 
 int TStringGrid::ColCount() const {
-    return table_->columnCount();
+    return model_->columnCount();
 }
 int TStringGrid::RowCount() const {
-    return table_->rowCount();
+    return model_->rowCount();
 }
 void TStringGrid::SetColCount(int count) {
-    table_->setColumnCount(qMax(1, count));
+    model_->SetColumnCount(qMax(1, count));
 }
 void TStringGrid::SetRowCount(int count) {
-    table_->setRowCount(qMax(1, count));
+    model_->SetRowCount(qMax(1, count));
 }
 
 std::string TStringGrid::Cell(int col, int row) const {
-    const QTableWidgetItem* item = table_->item(row, col);
-    return item ? item->text().toStdString() : std::string();
+    return model_->Text(row, col).toStdString();
 }
 
 void TStringGrid::SetCell(int col, int row, const std::string& text) {
     if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
         return;
-    QTableWidgetItem* item = table_->item(row, col);
-    const QString value = QString::fromStdString(text);
-    if (!item) {
-        item = new GridItem(value);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (col == 0 || row == 0) {
-            item->setBackground(table_->palette().button());
-            item->setFlags(Qt::ItemIsEnabled);
-        }
-        table_->setItem(row, col, item);
-    } else {
-        item->setText(value);
-    }
+    model_->SetText(row, col, QString::fromStdString(text), table_->palette().button());
 }
 
 int TStringGrid::ColWidth(int col) const {
@@ -218,7 +349,9 @@ bool TStringGrid::VerticalScrollBarShown() const {
 
 void TStringGrid::BeginUpdate() {
     table_->setUpdatesEnabled(false);
+    model_->BeginBatch();
 }
 void TStringGrid::EndUpdate() {
+    model_->EndBatch();
     table_->setUpdatesEnabled(true);
 }
