@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random session on the real program under Xvfb with openbox, driven through XTest:
 // clicks, keys, typing, wheel turns, middle clicks, pastes with the clipboard empty and full,
 // close boxes, drags, and Return or Escape in the message boxes. It stops at the first finding:
