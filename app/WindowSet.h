@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 class TApplication;
@@ -8,3 +9,6 @@ void CreateWindowSet(TApplication& application);
 
 // The caption of the exit question and of the program's desktop entry.
 inline constexpr const char* ApplicationTitleText = "Структуры данных";
+
+// The program's desktop entry and AppStream id, which desktop shells match its windows by.
+inline constexpr const char* DesktopFileName = "org.dstutor.dstutor";

@@ -1,24 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: a teaching aid for a course on data structures.
+#include "app/CommandLine.h"
 #include "app/WindowSet.h"
-#include "lab/TraceCommand.h"
-#include "ui/DecimalSeparator.h"
 #include "ui/TApplication.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
-#include <string>
-#include <vector>
 
 int main(int argc, char** argv) {
-    // The answer-key commands print and end; they need no display.
-    if (argc >= 2 && (std::strcmp(argv[1], "trace") == 0 || std::strcmp(argv[1], "check") == 0)) {
-        const std::vector<std::string> args(argv + 2, argv + argc);
-        if (std::strcmp(argv[1], "trace") == 0)
-            return RunTraceCommand(args, DecimalSeparator(), std::cout, std::cerr);
-        return RunCheckCommand(args, std::cout, std::cerr);
-    }
+    if (const std::optional<int> status = RunCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if ((!platform || !*platform) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fputs("dstutor: нет графического дисплея (не задан DISPLAY или WAYLAND_DISPLAY)\n",
@@ -26,6 +18,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     TApplication application(argc, argv, ApplicationTitleText);
+    application.SetDesktopIdentity(DesktopFileName, ":/icons");
     CreateWindowSet(application);
     return application.Run();
 }

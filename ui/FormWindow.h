@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>
+
+#include <cstddef>
+#include <vector>
 
 class TForm;
 
@@ -29,7 +33,20 @@ class FormWindow : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The window manager frames a window without moving it when it is placed with its frame in
+    // mind: the frame's report arrives only as a property of the native window.
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:
+    // The controls that Tab visits, the widget of each that takes the focus, and the order of
+    // the visits as indices into both.
+    struct TabChain {
+        std::vector<QWidget*> controls;
+        std::vector<QWidget*> stops;
+        std::vector<std::size_t> order;
+    };
+    TabChain Chain() const;
+
     TForm* form_;
+    class FocusRing* focusRing_;
 };

@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TDialogs.h"
 
 #include "ui/TScreen.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 std::unique_ptr<TDialogService>& CurrentService() {
@@ -18,6 +22,46 @@ std::string& Title() {
     return title;
 }
 
+// Room beside the caption in a window manager's title bar: the window menu, three buttons and
+// the bar's own padding.
+constexpr int TitleBarButtonsWidth = 120;
+
+// The width a box needs for its caption. The window manager draws it in a title font of its own
+// that no program can ask for; the common themes use a bold sans serif of about 10 points, which
+// on Debian resolves to DejaVu Sans, wider than the program's own font. A box measured by its own
+// font is still too narrow under openbox ("Введите… е число").
+int CaptionWidth(const QWidget& box) {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setBold(true);
+    const int ownPixels =
+        box.font().pixelSize() > 0 ? box.font().pixelSize() : QFontInfo(box.font()).pixelSize();
+    font.setPixelSize(qMax(14, ownPixels * 5 / 4));
+    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarButtonsWidth;
+}
+
+// A message or input box as the student meets it: wide enough for its caption and centred on the
+// screen, not on the window that asked.
+template <class Box> class ProgramBox : public Box {
+  public:
+    using Box::Box;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        // The message box fixes its size here; it is widened after that.
+        Box::showEvent(event);
+        const int width = qMax(this->width(), CaptionWidth(*this));
+        if (width != this->width()) {
+            if (this->minimumWidth() == this->maximumWidth())
+                this->setFixedWidth(width);
+            else
+                this->resize(width, this->height());
+        }
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            this->move(screen->geometry().center() - QPoint(this->width(), this->height()) / 2);
+    }
+};
 } // namespace
 
 // Modal boxes are the toolkit's: the activation that follows their closing runs no handler.
@@ -58,7 +102,7 @@ const std::string& ApplicationTitle() {
 
 TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgType type,
                                              TMsgDlgButtons buttons) {
-    QMessageBox box(QApplication::activeWindow());
+    ProgramBox<QMessageBox> box(QApplication::activeWindow());
     box.setText(QString::fromStdString(text));
     switch (type) {
     case TMsgDlgType::Information:
@@ -98,7 +142,7 @@ TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgTyp
 std::optional<std::string> TRealDialogService::AskText(const std::string& caption,
                                                        const std::string& prompt,
                                                        const std::string& defaultText) {
-    QInputDialog dialog(QApplication::activeWindow());
+    ProgramBox<QInputDialog> dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QString::fromStdString(caption));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));

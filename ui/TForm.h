@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/Badge.h"
@@ -55,6 +56,12 @@ class TForm {
 
     // Runs every time the form becomes the active form.
     std::function<void()> OnActivate;
+    // Runs when Escape is pressed in the form (a back button's click, or Close); none by default.
+    std::function<void()> OnEscape;
+
+    // Tab visits the followers right after their leader, in reading order among themselves,
+    // wherever the layout puts them (a branch's buttons after the button that opens it).
+    void SetTabGroup(TControl* leader, const std::vector<TControl*>& followers);
 
     QWidget* ClientWidget() const;
 
@@ -73,6 +80,8 @@ class TForm {
     friend class FormWindow;
     friend class TScreen;
     void ApplyBounds();
+    // Where the client area goes for the form's bounds and its frame.
+    QRect ClientRect() const;
     void SystemMovedOrResized();
     void SyncCanvasSize();
 
@@ -81,8 +90,14 @@ class TForm {
     FormWindow* window_;
     TCanvas canvas_;
     std::vector<std::unique_ptr<TControl>> controls_;
+    // Follower widget and leader widget of every tab group.
+    std::vector<std::pair<const QWidget*, const QWidget*>> tabLeaders_;
     std::unique_ptr<TPopupMenu> popupMenu_;
     int left_ = 0, top_ = 0, width_ = 320, height_ = 240;
     QMargins frame_;
     bool applying_ = false;
+    // The client area last asked of the window system, and how often the window has been put
+    // back there since.
+    QRect requested_;
+    int retries_ = 0;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/TControl.h"
@@ -16,10 +17,14 @@ class TLabel : public TControl {
     void SetCaption(const std::string& caption);
     void SetFontPixelSize(int pixels);
     int FontPixelSize() const;
+    // The control that this label names: a screen reader calls the control by the label's caption
+    // and relates the two (labelled-by).
+    void SetFocusControl(TControl* control);
 
   private:
     void Fit();
 
     QLabel* label_;
+    TControl* focusControl_ = nullptr;
     std::string caption_;
 };

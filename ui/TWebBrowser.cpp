@@ -1,21 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TWebBrowser.h"
 
 #include "text/PagePath.h"
 #include "ui/FormWindow.h"
 #include "ui/WebEngineView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -23,7 +27,44 @@ Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
 QT_END_NAMESPACE
 
 namespace {
+constexpr const char* PageControlProperty = "dstutorPageControl";
 EngineMode engineMode = EngineMode::Real;
+
+// Tab and Shift+Tab in a page go to the window's next or previous control, as from any other
+// control. The engine would first walk the page's own focusable parts (a scrolling box, say),
+// so how many presses leave a page would depend on the page.
+class PageTabFilter : public QObject {
+  public:
+    static void Install() {
+        static PageTabFilter* filter = [] {
+            auto* f = new PageTabFilter(qApp);
+            qApp->installEventFilter(f);
+            return f;
+        }();
+        (void)filter;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return false;
+        for (QWidget* w = static_cast<QWidget*>(watched)->parentWidget(); w; w = w->parentWidget())
+            if (w->property(PageControlProperty).toBool()) {
+                // The page control's own widget takes no focus: Qt passes the key on to the
+                // window's tab chain from there.
+                QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+                QCoreApplication::sendEvent(w, &copy);
+                return true;
+            }
+        return false;
+    }
+
+  private:
+    using QObject::QObject;
+};
 
 // The web engine composes its pages through OpenGL contexts shared with one global context. Qt
 // creates that context at start-up when asked to (Qt::AA_ShareOpenGLContexts), which costs a
@@ -60,10 +101,16 @@ CreateWebEngineViewFunction LoadEngineModule() {
         // The engine's sandbox cannot run as root; a student's session keeps it.
         if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        // Screen readers read a page's text from the tree Chromium builds of it. This switch lets
+        // the engine build that tree while Qt's accessibility is active, which Qt makes it when
+        // the accessibility bus reports assistive technology (org.a11y.Status IsEnabled or
+        // ScreenReaderEnabled), at start-up or later; with none the engine builds nothing.
+        if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+            qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
         const QString appDir = QCoreApplication::applicationDirPath();
         const QStringList candidates = {
             appDir + "/libdstutor_webengine.so",
-            appDir + "/../" DSTUTOR_INSTALL_LIBDIR "/dstutor/libdstutor_webengine.so",
+            appDir + "/../" DSTUTOR_MODULE_DIR "/libdstutor_webengine.so",
         };
         for (const QString& file : candidates) {
             QLibrary library(QDir::cleanPath(file));
@@ -90,12 +137,31 @@ std::vector<PooledView>& Pool() {
     static std::vector<PooledView> pool;
     return pool;
 }
+
+// The page file of the data folder that a followed link names, or an empty path. Pages name each
+// other by the data folder's Windows path or, inside a packed page, by the packer's base folder.
+std::filesystem::path OwnPageFile(const QUrl& link, const std::filesystem::path& data) {
+    if (!link.isLocalFile())
+        return {};
+    const std::filesystem::path file = link.toLocalFile().toStdString();
+    std::string folder = file.parent_path().generic_string();
+    std::transform(folder.begin(), folder.end(), folder.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::error_code error;
+    const bool inData = std::filesystem::equivalent(file.parent_path(), data, error);
+    if (!inData && !folder.ends_with("c:/tavrik/data") && folder != "/dstutor")
+        return {};
+    const std::filesystem::path mapped =
+        MapPagePath("C:\\Tavrik\\data\\" + file.filename().string(), data);
+    return std::filesystem::is_regular_file(mapped, error) ? mapped : std::filesystem::path();
+}
 } // namespace
 
 TWebBrowser::TWebBrowser(TForm* owner, const std::string& name)
     : TControl(owner, name, new QWidget) {
     Widget()->setAutoFillBackground(true);
     Widget()->setBackgroundRole(QPalette::Base);
+    Widget()->setProperty(PageControlProperty, true);
 }
 
 TWebBrowser::~TWebBrowser() {
@@ -134,14 +200,23 @@ bool TWebBrowser::TakeView() {
         view_ = free->view.get();
         if (free->home != this) {
             // Until this control's page has loaded, the view would show another window's page;
-            // the control's own background shows instead, as before a first page. The window it
+            // a cover in the control's own background hides it, as before a first page (the view
+            // itself stays shown, so that it can take the focus). The window it
             // leaves composes through OpenGL for it, which costs the process about 13 MB for as
             // long as the window's native window lives: it goes, and the next show makes a plain
             // one.
             free->home = this;
             QWidget* oldWindow = view_->Widget()->window();
-            view_->Widget()->hide();
             view_->Widget()->setParent(Widget());
+            view_->Widget()->show();
+            if (!cover_) {
+                cover_ = new QWidget(Widget());
+                cover_->setAutoFillBackground(true);
+                cover_->setBackgroundRole(QPalette::Base);
+            }
+            cover_->setGeometry(Widget()->rect());
+            cover_->show();
+            cover_->raise();
             if (auto* formWindow = dynamic_cast<FormWindow*>(oldWindow);
                 formWindow && oldWindow != Widget()->window())
                 formWindow->ReleaseNativeWindow();
@@ -161,6 +236,7 @@ bool TWebBrowser::TakeView() {
         }
         return false;
     }
+    PageTabFilter::Install();
     pool.push_back({std::unique_ptr<WebEngineView>(create(Widget())), this, this});
     view_ = pool.back().view.get();
     view_->Widget()->show();
@@ -172,9 +248,19 @@ void TWebBrowser::BindView() {
     view_->OnLoadFinished = [this](bool ok) {
         title_ = view_->Title().toStdString();
         Widget()->setAccessibleName(view_->Title());
-        view_->Widget()->show();
+        if (cover_)
+            cover_->hide();
         if (OnLoadFinished)
             OnLoadFinished(ok);
+    };
+    view_->OwnPage = [this](const QUrl& link) {
+        const std::filesystem::path page = OwnPageFile(link, DataFolder());
+        if (!page.empty() && notice_)
+            notice_->hide();
+        return QString::fromStdString(page.string());
+    };
+    view_->OnRefusedLink = [this](const QUrl& link) {
+        RefuseLink(link.toDisplayString().toStdString());
     };
     view_->Widget()->setGeometry(Widget()->rect());
 }
@@ -186,20 +272,62 @@ void TWebBrowser::FormHidden(Badge<TForm>) {
         if (entry.holder == this)
             entry.holder = nullptr;
     view_->OnLoadFinished = nullptr;
+    view_->OwnPage = nullptr;
+    view_->OnRefusedLink = nullptr;
     view_ = nullptr;
+}
+
+void TWebBrowser::RefuseLink(const std::string& link) {
+    if (!notice_) {
+        notice_ = new QLabel(Widget());
+        notice_->setObjectName(QString::fromStdString(Name() + "Notice"));
+        notice_->setWordWrap(true);
+        notice_->setAutoFillBackground(true);
+        notice_->setBackgroundRole(QPalette::ToolTipBase);
+        notice_->setForegroundRole(QPalette::ToolTipText);
+        notice_->setMargin(4);
+    }
+    notice_->setText(
+        QStringLiteral("Ссылка «%1» ведёт за пределы программы: здесь открываются только её "
+                       "страницы.")
+            .arg(QString::fromStdString(link)));
+    PlaceNotice();
+    notice_->show();
+    notice_->raise();
+}
+
+void TWebBrowser::PlaceNotice() {
+    if (!notice_)
+        return;
+    const int width = Widget()->width();
+    const int height = std::min(notice_->heightForWidth(width), Widget()->height());
+    notice_->setGeometry(0, Widget()->height() - height, width, height);
+}
+
+std::string TWebBrowser::Notice() const {
+    return notice_ && !notice_->isHidden() ? notice_->text().toStdString() : std::string();
+}
+
+double TWebBrowser::ScrollTop() const {
+    return view_ ? view_->ScrollPosition().y() : 0;
 }
 
 void TWebBrowser::BoundsChanged() {
     if (view_)
         view_->Widget()->setGeometry(Widget()->rect());
+    if (cover_)
+        cover_->setGeometry(Widget()->rect());
     if (failure_)
         failure_->setGeometry(Widget()->rect().adjusted(8, 8, -8, -8));
+    PlaceNotice();
 }
 
 void TWebBrowser::Navigate(const std::string& path) {
     ++navigations_;
     lastPath_ = path;
     lastFile_ = MapPagePath(path, DataFolder());
+    if (notice_)
+        notice_->hide();
     if (engineMode == EngineMode::None || !TakeView())
         return;
     view_->Load(QString::fromStdString(lastFile_.string()));

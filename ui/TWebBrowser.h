@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/TControl.h"
@@ -32,6 +33,10 @@ class TWebBrowser : public TControl {
     const std::filesystem::path& LastFile() const { return lastFile_; }
     int NavigationCount() const { return navigations_; }
     std::string Title() const;
+    // The line the control shows under a link it did not follow; empty while it shows none.
+    std::string Notice() const;
+    // How far the page is scrolled down, in CSS pixels.
+    double ScrollTop() const;
     std::function<void(bool ok)> OnLoadFinished;
 
     static void SetEngineMode(EngineMode mode);
@@ -50,10 +55,14 @@ class TWebBrowser : public TControl {
   private:
     bool TakeView();
     void BindView();
+    void RefuseLink(const std::string& link);
+    void PlaceNotice();
 
     WebEngineView* view_ = nullptr;
     std::string title_;
+    QWidget* cover_ = nullptr;
     QLabel* failure_ = nullptr;
+    QLabel* notice_ = nullptr;
     std::string lastPath_;
     std::filesystem::path lastFile_;
     int navigations_ = 0;

@@ -1,9 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web engine behind the web-page control, built as a module that the control loads at its
 // first page. Pages are local documents: the engine may read local files and nothing else, and it
 // keeps no profile on disk.
 #include "ui/WebEngineView.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -42,6 +48,39 @@ class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
     }
 };
 
+// Links are followed only to the program's own pages; the page is kept for any other.
+class LocalPage : public QWebEnginePage {
+  public:
+    LocalPage(QWebEngineProfile* profile, QObject* parent, WebEngineView* view)
+        : QWebEnginePage(profile, parent), view_(view) {}
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        if (type != NavigationTypeLinkClicked || !isMainFrame)
+            return true;
+        // A link to a place in the page itself.
+        if (url.hasFragment() &&
+            url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment))
+            return true;
+        const QString file = view_->OwnPage ? view_->OwnPage(url) : QString();
+        if (file.isEmpty()) {
+            if (view_->OnRefusedLink)
+                view_->OnRefusedLink(url);
+            return false;
+        }
+        if (url.isLocalFile() && url.toLocalFile() == file)
+            return true;
+        // The same page under the name it has in the data folder.
+        QUrl target = QUrl::fromLocalFile(file);
+        target.setFragment(url.fragment());
+        QTimer::singleShot(0, this, [this, target] { load(target); });
+        return false;
+    }
+
+  private:
+    WebEngineView* view_;
+};
+
 // Every page is a local file, and so of one site: with one renderer process for a site, the page
 // windows share one process instead of starting one each (about 100 MB and 150 ms apiece). The
 // engine reads its switches when the first profile is made; a teacher's own are kept.
@@ -58,39 +97,55 @@ class EngineView : public WebEngineView {
   public:
     explicit EngineView(QWidget* parent) {
         view_ = new QWebEngineView(parent);
-        auto* page = new QWebEnginePage(SharedProfile(), view_);
-        page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-        page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        page->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        page_ = new LocalPage(SharedProfile(), view_, this);
+        page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        page_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
         QWebEngineScript anchorLinks;
         anchorLinks.setName(QStringLiteral("anchor links"));
         anchorLinks.setWorldId(QWebEngineScript::ApplicationWorld);
         anchorLinks.setInjectionPoint(QWebEngineScript::DocumentReady);
         anchorLinks.setRunsOnSubFrames(false);
         anchorLinks.setSourceCode(QString::fromUtf8(AnchorLinksScript));
-        page->scripts().insert(anchorLinks);
-        view_->setPage(page);
+        page_->scripts().insert(anchorLinks);
+        view_->setPage(page_);
         // A view passes from one page window to another, and the load it was busy with may end
-        // after the next one has begun: only the end of the load asked for last is reported.
+        // after the next one has begun: while a load asked for is under way, only its own end
+        // is reported.
         QObject::connect(
-            page, &QWebEnginePage::loadingChanged, [this](const QWebEngineLoadingInfo& info) {
-                if (!pending_ || info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
-                    info.url().toLocalFile() != requested_)
+            page_, &QWebEnginePage::loadingChanged, [this](const QWebEngineLoadingInfo& info) {
+                if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+                    (pending_ && info.url().toLocalFile() != requested_))
                     return;
                 pending_ = false;
                 if (OnLoadFinished)
                     OnLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
             });
+        view_->installEventFilter(&hideWatch_);
+        // The engine's own menu is English and offers going back, saving and the page source,
+        // which the program does not do: this one holds what works, in Russian.
+        view_->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(view_, &QWidget::customContextMenuRequested,
+                         [this](const QPoint& at) { ShowMenu(at); });
     }
 
     QWidget* Widget() override { return view_; }
     void Load(const QString& localFile) override {
-        const QUrl url = QUrl::fromLocalFile(localFile);
+        if (page_->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
+            page_->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+        // A page loaded again starts from its top. The engine takes a load of the address it
+        // shows for a reload and puts back the place the student had scrolled to; an address
+        // that differs in its query (which a local file ignores) makes it a new page.
+        QUrl url = QUrl::fromLocalFile(localFile);
+        if (url.adjusted(QUrl::RemoveQuery) == page_->url().adjusted(QUrl::RemoveQuery) &&
+            !page_->url().hasQuery())
+            url.setQuery(QStringLiteral("again"));
         requested_ = url.toLocalFile();
         pending_ = true;
         view_->load(url);
     }
     QString Title() const override { return view_->title(); }
+    QPointF ScrollPosition() const override { return page_->scrollPosition(); }
 
   private:
     // One profile for every view, owned by the application so that it outlives the pages.
@@ -107,7 +162,47 @@ class EngineView : public WebEngineView {
         return profile;
     }
 
+    // A hidden page still tells a screen reader that its document has the focus, beside the
+    // control that really has it. While a screen reader runs, a page whose window is hidden is
+    // discarded; every window loads its page again when it is shown.
+    class HideWatch : public QObject {
+      public:
+        explicit HideWatch(EngineView* owner) : owner_(owner) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            // The view tells its page that it is hidden after the filters have seen the event.
+            if (event->type() == QEvent::Hide && QAccessible::isActive())
+                QMetaObject::invokeMethod(
+                    this, [this] { Discard(); }, Qt::QueuedConnection);
+            return QObject::eventFilter(watched, event);
+        }
+        void Discard() {
+            QWebEnginePage* page = owner_->view_->page();
+            // A view handed to another window stays hidden while it loads that window's page.
+            if (!owner_->pending_ && !owner_->view_->isVisible() && !page->isVisible() &&
+                page->lifecycleState() != QWebEnginePage::LifecycleState::Discarded)
+                page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+        }
+
+      private:
+        EngineView* owner_;
+    };
+
+    void ShowMenu(const QPoint& at) {
+        auto* menu = new QMenu(view_);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* copy = menu->addAction(QStringLiteral("Копировать"));
+        copy->setEnabled(page_->hasSelection());
+        QObject::connect(copy, &QAction::triggered,
+                         [this] { page_->triggerAction(QWebEnginePage::Copy); });
+        QAction* all = menu->addAction(QStringLiteral("Выделить всё"));
+        QObject::connect(all, &QAction::triggered,
+                         [this] { page_->triggerAction(QWebEnginePage::SelectAll); });
+        menu->popup(view_->mapToGlobal(at));
+    }
+
     QWebEngineView* view_;
+    LocalPage* page_;
+    HideWatch hideWatch_{this};
     QString requested_;
     bool pending_ = false;
 };
