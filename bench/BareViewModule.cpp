@@ -4,7 +4,9 @@
 // creates the shared OpenGL context) only at its first page.
 #include "ui/WebEngineView.h"
 
+#include <QPointF>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -19,6 +21,7 @@ class View : public WebEngineView {
     QWidget* Widget() override { return view_; }
     void Load(const QString& file) override { view_->load(QUrl::fromLocalFile(file)); }
     QString Title() const override { return view_->title(); }
+    QPointF ScrollPosition() const override { return view_->page()->scrollPosition(); }
 
   private:
     QWebEngineView* view_;
