@@ -95,7 +95,8 @@ QAccessibleInterface* ComboBoxAccessibleFactory(const QString& className, QObjec
 } // namespace
 
 TComboBox::TComboBox(TForm* owner, const std::string& name)
-    : TControl(owner, name, new FocusWheelComboBox), box_(static_cast<QComboBox*>(Widget())) {
+    : TControl(owner, name, new FocusWheelComboBox), box_(static_cast<QComboBox*>(Widget())),
+      context_(std::make_unique<QObject>()) {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(ComboBoxAccessibleFactory);
         return true;
@@ -109,20 +110,23 @@ TComboBox::TComboBox(TForm* owner, const std::string& name)
     box_->setEditable(true);
     auto* field = new QLineEdit;
     field->setPalette(box_->palette());
-    QObject::connect(field, &QLineEdit::editingFinished, [this] { finishingEdit_ = true; });
+    // The widgets outlive this object while the form's window goes, and losing the focus then
+    // still ends the typing: the connections go with this object's own context.
+    QObject* self = context_.get();
+    QObject::connect(field, &QLineEdit::editingFinished, self, [this] { finishingEdit_ = true; });
     box_->setLineEdit(field);
-    QObject::connect(field, &QLineEdit::editingFinished, [this] { finishingEdit_ = false; });
+    QObject::connect(field, &QLineEdit::editingFinished, self, [this] { finishingEdit_ = false; });
     // A wheel turn must not give it the focus either.
     box_->setFocusPolicy(Qt::StrongFocus);
     // A completer would turn a typed "1" into "10", and Enter would add the typed text to the list.
     box_->setCompleter(nullptr);
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setMaxVisibleItems(20);
-    QObject::connect(box_, &QComboBox::activated, [this](int) {
+    QObject::connect(box_, &QComboBox::activated, self, [this](int) {
         if (!finishingEdit_)
             Changed();
     });
-    QObject::connect(field, &QLineEdit::textEdited, [this](const QString&) { Changed(); });
+    QObject::connect(field, &QLineEdit::textEdited, self, [this](const QString&) { Changed(); });
 }
 
 TComboBox::~TComboBox() {

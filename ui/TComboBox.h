@@ -4,10 +4,12 @@
 #include "ui/TControl.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QObject;
 
 // A drop-down list with an edit field. OnChange runs when the user picks an item (the same one
 // again included) or types into the field, never when the program sets, clears or fills it, and
@@ -34,4 +36,5 @@ class TComboBox : public TControl {
 
     QComboBox* box_;
     bool finishingEdit_ = false;
+    std::unique_ptr<QObject> context_;
 };
