@@ -85,11 +85,11 @@ long long DecimalMagnitude(std::string_view integerDigits, std::string_view frac
     return magnitude + (exponentNegative ? -exponent : exponent);
 }
 
-// A real as the file writes it: an optional sign, digits with an optional point and fraction
-// (one side of the point may be empty, not both), an optional exponent e or E with an optional
-// sign. Anything else, and a magnitude beyond the double range, is not a number; a magnitude
-// below it reads 0. std::from_chars alone would take "inf" and "nan" and refuse a leading "+".
-std::optional<double> ParseReal(std::string_view text) {
+} // namespace
+
+// One side of the point may be empty, not both; the exponent is e or E with an optional sign.
+// std::from_chars alone would take "inf" and "nan" and refuse a leading "+".
+std::optional<double> ParseGraphReal(std::string_view text) {
     std::size_t k = 0;
     bool negative = false;
     if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
@@ -137,6 +137,8 @@ std::optional<double> ParseReal(std::string_view text) {
     return negative ? -value : value;
 }
 
+namespace {
+
 GraphReadError InvalidNumber(const Token& token) {
     return {GraphReadErrorKind::InvalidNumber, token.line, std::string(token.text), 0};
 }
@@ -160,7 +162,7 @@ std::optional<GraphReadError> ReadReal(Cursor& cursor, double& value) {
     value = 0;
     if (token.text.empty())
         return std::nullopt;
-    const std::optional<double> parsed = ParseReal(token.text);
+    const std::optional<double> parsed = ParseGraphReal(token.text);
     if (!parsed)
         return InvalidNumber(token);
     value = *parsed;
@@ -199,6 +201,13 @@ std::optional<std::string> ReadRegularFile(int descriptor) {
 } // namespace
 
 GraphReadResult ReadGraphFile(std::string_view bytes, WeightRule rule) {
+    std::vector<GraphEdgeRecord> edges;
+    return ReadGraphFile(bytes, rule, edges);
+}
+
+GraphReadResult ReadGraphFile(std::string_view bytes, WeightRule rule,
+                              std::vector<GraphEdgeRecord>& edges) {
+    edges.clear();
     if (bytes.starts_with(ByteOrderMark))
         bytes.remove_prefix(ByteOrderMark.size());
     Cursor cursor{bytes};
@@ -255,6 +264,7 @@ GraphReadResult ReadGraphFile(std::string_view bytes, WeightRule rule) {
         const double value = rule == WeightRule::EuclideanEdges ? VertexDistance(graph, i, j) : 1.0;
         graph.a[i][j] = value;
         graph.a[j][i] = value;
+        edges.push_back({i, j});
     }
     return graph;
 }
