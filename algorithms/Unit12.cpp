@@ -1,12 +1,52 @@
 #include "algorithms/Unit12.h"
 
-#include "app/Unit13.h"
+#include "algorithms/Unit13.h"
 #include "graph/MatrixGrid.h"
 #include "ui/TColor.h"
 
 TForm12* Form12 = nullptr;
 
-TForm12::TForm12() : TGraphWindow("Form12", GraphWindowKind::BreadthFirst) {
+namespace {
+
+GraphWindowDesign Design() {
+    return {
+        .chooser = &TGraphWindow::ComboBox2,
+        .chooserName = "ComboBox2",
+        .fileName = "shirina.txt",
+        .rule = WeightRule::UnitEdges,
+        .stepCaption = "пошаговое выполнение",
+        .step = {30, 360, 89, 33},
+        .runCaption = "выполнение программы",
+        .run = {150, 360, 89, 33},
+        .theoryCaption = "теория",
+        .task = {30, 85, 89, 33},
+        .theory = {150, 85, 89, 33},
+        .grid = {30, 130, 220, 220},
+        .labels = {{&TGraphWindow::Label2, "Label2", "c=", {30, 400}},
+                   {&TGraphWindow::Label3, "Label3", "q=", {30, 424}}},
+        .memo = {30, 445, 297, 89},
+        .memoScrollBars = TScrollStyle::None,
+        .legend =
+            {
+                "массив c - массив посещения вершин.",
+                "матрица а - матирца смежности.",
+                "q- очередь которую мы заполняем",
+                "цикл делаем до тех пока очередь не пуст",
+                "по завершению программы вершины до которых дошли ",
+                "будут отмечены в массиве с.",
+            },
+        .notStartedMessage = "вы не ввели вершину",
+        .solvedMessage = "задача решена",
+        .taskPage = "c:\\tavrik\\data\\Поиск в ширину.mht",
+        .theoryPage = "c:\\tavrik\\data\\Поиск в ширинуТ.mht",
+        .layout = GraphFrameLayout::Columns,
+        .stepButtonWidth = 89,
+    };
+}
+
+} // namespace
+
+TForm12::TForm12() : TGraphWindow("Form12", Design()) {
     SetBounds(100, 100, 800, 600);
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };

@@ -7,10 +7,48 @@
 TForm14* Form14 = nullptr;
 
 namespace {
+
+GraphWindowDesign Design() {
+    return {
+        .fileName = "prima.txt",
+        .rule = WeightRule::CompleteEuclidean,
+        .stepCaption = "пошаговое выполнение",
+        .step = {30, 372, 97, 33},
+        .runCaption = "Button4",
+        .run = {137, 372, 97, 30},
+        .theoryCaption = "Button5",
+        .task = {30, 92, 97, 30},
+        .theory = {137, 92, 97, 30},
+        .grid = {30, 137, 220, 220},
+        .labels = {{&TGraphWindow::Label3, "Label3", "a=", {696, 24}},
+                   {&TGraphWindow::Label4, "Label4", "b=", {696, 48}},
+                   {&TGraphWindow::Label5, "Label5", "l=", {696, 72}}},
+        .memo = {30, 417, 297, 97},
+        .memoScrollBars = TScrollStyle::None,
+        .legend =
+            {
+                "матрица а - взвешенная матрица смежности.",
+                "а и b это номера вершин которые мы соединяем",
+                "l текущая длина минимального остовного дерева.",
+                "красной линией обозначаем то ребро которое выбрали.",
+                "каждый раз выбираем минимальное ребро, которое ",
+                "соединяет вершины разных цветов",
+            },
+        .notStartedMessage = "вы не ввели матрицу",
+        .solvedMessage = "задача решена",
+        .taskPage = "c:\\tavrik\\data\\Алгоритм Краскала.mht",
+        .theoryPage = "c:\\tavrik\\data\\Алгоритм КраскалаТ.mht",
+        .layout = GraphFrameLayout::Stacked,
+        .activatedRunCaption = "выполнение программы",
+        // The raised box around the three labels.
+        .labelBevel = GraphWindowDesign::Bevel{688, 16, 758, 96},
+    };
+}
+
 constexpr int TreePenWidth = 2;
 } // namespace
 
-TForm14::TForm14() : TGraphWindow("Form14", GraphWindowKind::SpanningTree) {
+TForm14::TForm14() : TGraphWindow("Form14", Design()) {
     SetBounds(100, 100, 800, 600);
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };

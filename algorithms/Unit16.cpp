@@ -1,12 +1,56 @@
 #include "algorithms/Unit16.h"
 
-#include "app/Unit13.h"
+#include "algorithms/Unit13.h"
 #include "graph/MatrixGrid.h"
 #include "ui/TColor.h"
 
 TForm16* Form16 = nullptr;
 
-TForm16::TForm16() : TGraphWindow("Form16", GraphWindowKind::DepthFirst) {
+namespace {
+
+GraphWindowDesign Design() {
+    return {
+        .chooser = &TGraphWindow::ComboBox2,
+        .chooserName = "ComboBox2",
+        .fileName = "shirina.txt",
+        .rule = WeightRule::UnitEdges,
+        .stepCaption = "пошаговое выполнение",
+        .step = {30, 360, 89, 33},
+        .runCaption = "выполнение программы",
+        .run = {150, 360, 89, 33},
+        .theoryCaption = "Button5",
+        .task = {30, 85, 89, 33},
+        .theory = {150, 85, 89, 33},
+        .grid = {30, 130, 220, 220},
+        .labels = {{&TGraphWindow::Label2, "Label2", "c=", {30, 408}},
+                   {&TGraphWindow::Label3, "Label3", "s=", {30, 432}}},
+        .memo = {30, 454, 297, 89},
+        .memoScrollBars = TScrollStyle::Vertical,
+        .legend =
+            {
+                "синие точки - непосещённые вершины",
+                "красные точки - посещённые вершины.",
+                "матрица а- матрица смежности",
+                "массив c - массив посещения вершин.",
+                "s- стек который мы заполняем",
+                "цикл делаем до тех пор пока стек не пуст",
+                "Нерекурсивный обход в глубину не совпадает с ",
+                "рекурсивным обходом в глубину, и отвечает только ",
+                "на вопрос достижимости вершин.",
+                "",
+            },
+        .notStartedMessage = "вы не ввели вершину",
+        .solvedMessage = "задача решена",
+        .taskPage = "c:\\tavrik\\data\\Поиск в глубину.mht",
+        .theoryPage = "c:\\tavrik\\data\\Поиск в глубинуТ.mht",
+        .layout = GraphFrameLayout::Columns,
+        .stepButtonWidth = 89,
+    };
+}
+
+} // namespace
+
+TForm16::TForm16() : TGraphWindow("Form16", Design()) {
     SetBounds(100, 100, 800, 600);
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };

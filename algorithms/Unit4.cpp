@@ -1,13 +1,65 @@
 #include "algorithms/Unit4.h"
 
-#include "app/Unit13.h"
+#include "algorithms/Unit13.h"
 #include "graph/MatrixGrid.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/TColor.h"
 
 TForm4* Form4 = nullptr;
 
-TForm4::TForm4() : TGraphWindow("Form4", GraphWindowKind::Dijkstra) {
+namespace {
+
+GraphWindowDesign Design() {
+    return {
+        .chooser = &TGraphWindow::ComboBox1,
+        .chooserName = "ComboBox1",
+        .fileName = "input.txt",
+        .rule = WeightRule::EuclideanEdges,
+        .stepCaption = "пошаговое выполненние",
+        .step = {30, 360, 97, 33},
+        .runCaption = "выполненние программы",
+        .run = {150, 360, 89, 33},
+        .theoryCaption = "теория",
+        .task = {30, 85, 97, 30},
+        .theory = {150, 85, 97, 30},
+        .grid = {30, 130, 220, 220},
+        .labels = {{&TGraphWindow::Label2, "Label2", "f=", {30, 400}},
+                   {&TGraphWindow::Label3, "Label3", "d=", {30, 424}},
+                   {&TGraphWindow::Label5, "Label5", "p=", {30, 448}}},
+        .memo = {30, 472, 305, 89},
+        .memoScrollBars = TScrollStyle::Vertical,
+        .legend =
+            {
+                "красная точка - выбранная вершина",
+                "чёрная точка - посещённая вершина",
+                "синяя точка - непосещённая вершина",
+                "серая точка, если от выбранной вершины нашли более ",
+                "короткий путь до вершины",
+                "массив f - это массив посещения вершин, f[i]=1 значит ",
+                "i-ая вершина посещена",
+                "массив d - это массив расстояний, после завершения ",
+                "работы программы в этом массиве будут ",
+                "содержаться кратчайшие пути от выбранной вершины ",
+                "до остальных",
+                "массив p - это родительский массив в этом массиве ",
+                "сохраняются номера вершин, откуда мы попали .",
+                "красной линией отмечаются найденные кратчайшие ",
+                "пути.",
+            },
+        .notStartedMessage = "вы не выбрали вершину",
+        .solvedMessage = "Задача решена",
+        .taskPage = "c:\\tavrik\\data\\Алгоритм Дейкстры.mht",
+        .theoryPage = "c:\\tavrik\\data\\Алгоритм ДейкстрыТ.mht",
+        .layout = GraphFrameLayout::Columns,
+        // The task and theory buttons keep their designed height; the step and run buttons keep
+        // their designed widths.
+        .taskButtonHeight = 30,
+    };
+}
+
+} // namespace
+
+TForm4::TForm4() : TGraphWindow("Form4", Design()) {
     SetBounds(100, 100, 800, 600);
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };

@@ -1,13 +1,13 @@
 #include "app/WindowSet.h"
 
 #include "algorithms/Unit12.h"
+#include "algorithms/Unit13.h"
 #include "algorithms/Unit14.h"
 #include "algorithms/Unit16.h"
 #include "algorithms/Unit4.h"
-#include "app/Unit13.h"
 #include "app/main.h"
+#include "graph/Unit11.h"
 #include "linear/Unit17.h"
-#include "pages/Unit11.h"
 #include "pages/Unit18.h"
 #include "pages/Unit19.h"
 #include "pages/Unit3.h"
@@ -35,4 +35,5 @@ void CreateWindowSet(TApplication& application) {
     application.CreateForm(Form17);
     application.CreateForm(Form18);
     application.CreateForm(Form19);
+    SetMainMenuReturn([](MenuBranch branch) { Form1->ShowWithBranch(branch); });
 }

@@ -1,6 +1,6 @@
 #include "app/main.h"
 
-#include "app/Unit13.h"
+#include "algorithms/Unit13.h"
 #include "pages/Unit18.h"
 #include "pages/Unit19.h"
 #include "pages/Unit3.h"
@@ -138,6 +138,14 @@ void TForm1::Button8Click() {
 }
 void TForm1::Button11Click() {
     Form19->Show();
+}
+
+void TForm1::ShowWithBranch(MenuBranch branch) {
+    Show();
+    if (branch == MenuBranch::SemiStatic)
+        Button7->Click();
+    else if (branch == MenuBranch::NonLinear)
+        Button9->Click();
 }
 
 void TForm1::Button10Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/MainMenuReturn.h"
 #include "ui/TButton.h"
 #include "ui/TForm.h"
 
@@ -33,6 +34,9 @@ class TForm1 : public TForm {
     void Button9Click();
     void Button10Click();
     void Button11Click();
+
+    // Where a page window's back button leads: this window shown, with the branch open.
+    void ShowWithBranch(MenuBranch branch);
 
   private:
     void Line(int x1, int y1, int x2, int y2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/GraphPicture.h"
+#include "graph/GraphWindowDesign.h"
 #include "graph/TGraphData.h"
 #include "graph/WeightRule.h"
 #include "ui/TButton.h"
@@ -14,16 +15,13 @@
 #include <optional>
 #include <string>
 
-// Which of the four graph windows a frame belongs to.
-enum class GraphWindowKind { Dijkstra, BreadthFirst, SpanningTree, DepthFirst };
-
 // Where a window's graph comes from: the five empty vertices it starts with, or a file.
 enum class GraphSource { Initial, File };
 
-// The frame that the four graph windows share: the file box and its load button, the matrix
-// grid, the step and run buttons, the task and theory buttons, the state labels, the legend, and
-// in three of them the vertex chooser. It holds the window's graph and the positions its last
-// picture left; the windows add their algorithm, their load sequence and their handlers.
+// The frame that the graph windows share: the file box and its load button, the matrix grid, the
+// step and run buttons, the task and theory buttons, the state labels, the legend, and in most of
+// them the vertex chooser. It holds the window's graph and the positions its last picture left;
+// each window gives its design and adds its algorithm, its load sequence and its handlers.
 class TGraphWindow : public TForm {
   public:
     TLabel* Label1;   // caption of the file box
@@ -42,7 +40,6 @@ class TGraphWindow : public TForm {
     TLabel* Label5;       // state label; the search windows have none
     TMemo* Memo1;         // legend
 
-    GraphWindowKind Kind() const { return kind_; }
     const TGraphData& Graph() const { return graph_; }
     const GraphPicture& Picture() const { return picture_; }
     // The chooser of the window, null in the spanning tree window.
@@ -54,7 +51,7 @@ class TGraphWindow : public TForm {
     void Button5Click();
 
   protected:
-    TGraphWindow(const std::string& name, GraphWindowKind kind);
+    TGraphWindow(const std::string& name, GraphWindowDesign design);
 
     // Reads the named file under the window's weight rule. On success the graph replaces the
     // window's; on refusal a message box says why and nothing changes.
@@ -76,12 +73,11 @@ class TGraphWindow : public TForm {
     GraphPicture picture_;
 
   private:
-    void LayOutChooserWindow();
-    void LayOutSpanningTreeWindow();
-    void DrawLabelBevel();
+    void LayOutColumns();
+    void LayOutStacked();
+    void DrawLabelBevel(const GraphWindowDesign::Bevel& bevel);
 
-    GraphWindowKind kind_;
-    WeightRule rule_;
+    GraphWindowDesign design_;
     GraphSource source_ = GraphSource::Initial;
     std::optional<int> chosen_;
 };

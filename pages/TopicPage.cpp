@@ -1,7 +1,7 @@
 #include "pages/TopicPage.h"
 
-#include "app/main.h"
 #include "linear/Unit17.h"
+#include "pages/MainMenuReturn.h"
 
 TTopicPage::TTopicPage(const std::string& name, const std::string& caption, const std::string& page,
                        Example example)
@@ -35,10 +35,8 @@ void TTopicPage::FormActivate() {
 
 void TTopicPage::Button1Click() {
     Hide();
-    Form1->Show();
     // The stack, deque and queue pages return to the semi-static branch they came from.
-    if (Button2)
-        Form1->Button7->Click();
+    ReturnToMainMenu(Button2 ? MenuBranch::SemiStatic : MenuBranch::None);
 }
 
 void TTopicPage::Button2Click() {

@@ -1,6 +1,6 @@
 #include "pages/Unit19.h"
 
-#include "app/main.h"
+#include "pages/MainMenuReturn.h"
 
 TForm19* Form19 = nullptr;
 
@@ -57,5 +57,5 @@ void TForm19::Button4Click() {
 
 void TForm19::Button1Click() {
     Hide();
-    Form1->Show();
+    ReturnToMainMenu(MenuBranch::None);
 }

@@ -4,7 +4,7 @@
 #include "algorithms/Unit14.h"
 #include "algorithms/Unit16.h"
 #include "algorithms/Unit4.h"
-#include "app/main.h"
+#include "pages/MainMenuReturn.h"
 
 TForm3* Form3 = nullptr;
 
@@ -70,6 +70,5 @@ void TForm3::Button2Click() {
 
 void TForm3::Button4Click() {
     Hide();
-    Form1->Show();
-    Form1->Button9->Click();
+    ReturnToMainMenu(MenuBranch::NonLinear);
 }

@@ -1,6 +1,6 @@
 // The main menu: its layout after every activation, the tree lines it draws, its two branches,
 // the windows its buttons show and the exit question.
-#include "app/Unit13.h"
+#include "algorithms/Unit13.h"
 #include "app/main.h"
 #include "pages/Unit18.h"
 #include "pages/Unit19.h"

@@ -1,8 +1,9 @@
 // The frame of the four graph windows: their controls, texts and layouts, the load of a graph
-// file with its refusals, the matrix grid, and the picture as the canvas records and shows it.
+// file with its refusals, the matrix grid, the picture as the canvas records and shows it, and the
+// page window they share.
 #include "app/main.h"
 #include "graph/ColourGenerator.h"
-#include "pages/Unit11.h"
+#include "graph/Unit11.h"
 #include "tests/graph/GraphWindowDriver.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/TScreen.h"
@@ -755,6 +756,30 @@ class GraphWindowsTest : public QObject {
         for (int i = 2; i <= 4; ++i)
             QCOMPARE(shot.pixelColor(l.MarkX[i] - 2, l.MarkY[i]), QColor(Qt::blue));
         QCOMPARE(QPoint(l.MarkX[3], l.MarkY[3]), QPoint(580, 40));
+    }
+
+    void sharedPageWindow() {
+        Form4->Show();
+        ShowGraphPage("условие задачи", "c:\\tavrik\\data\\Алгоритм Дейкстры.mht");
+        QCOMPARE(Screen().ActiveForm(), Form11);
+        QCOMPARE(Form11->Caption(), std::string("условие задачи"));
+        QCOMPARE(Form11->Bounds(), QRect(100, 100, 400, 600));
+        QCOMPARE(BoundsOf(Form11->WebBrowser1), QRect(5, 5, 365, 470));
+        QCOMPARE(BoundsOf(Form11->Button1), QRect(100, 485, 201, 50));
+        QCOMPARE(Form11->Button1->Caption(), std::string("назад"));
+        QCOMPARE(Form11->WebBrowser1->LastPath(),
+                 std::string("c:\\tavrik\\data\\Алгоритм Дейкстры.mht"));
+        // Opened again while shown: put back, caption and page replaced.
+        Form11->SetBounds(300, 300, 200, 200);
+        ShowGraphPage("теория", "c:\\tavrik\\data\\Алгоритм ДейкстрыТ.mht");
+        QCOMPARE(Form11->Bounds(), QRect(100, 100, 400, 600));
+        QCOMPARE(Form11->Caption(), std::string("теория"));
+        QCOMPARE(Form11->WebBrowser1->LastPath(),
+                 std::string("c:\\tavrik\\data\\Алгоритм ДейкстрыТ.mht"));
+        Form11->Button1->Click();
+        QVERIFY(!Form11->Visible());
+        QCOMPARE(Screen().ActiveForm(), Form4);
+        Form4->Close();
     }
 };
 

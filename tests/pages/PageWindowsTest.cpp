@@ -1,4 +1,4 @@
-// The topic page windows, the shared page window, the graph topic menu and the help window:
+// The topic page windows, the graph topic menu and the help window:
 // captions, layouts applied on activation, the pages they load and where their back buttons go.
 #include "algorithms/Unit12.h"
 #include "algorithms/Unit14.h"
@@ -6,7 +6,6 @@
 #include "algorithms/Unit4.h"
 #include "app/main.h"
 #include "linear/Unit17.h"
-#include "pages/Unit11.h"
 #include "pages/Unit18.h"
 #include "pages/Unit19.h"
 #include "pages/Unit3.h"
@@ -209,30 +208,6 @@ class PageWindowsTest : public QObject {
         QCOMPARE(Screen().ActiveForm(), Form1);
         QVERIFY(NonLinearOpen());
         QVERIFY(!SemiStaticOpen());
-    }
-
-    void sharedPageWindow() {
-        Form4->Show();
-        ShowGraphPage("условие задачи", "c:\\tavrik\\data\\Алгоритм Дейкстры.mht");
-        QCOMPARE(Screen().ActiveForm(), Form11);
-        QCOMPARE(Form11->Caption(), std::string("условие задачи"));
-        QCOMPARE(Form11->Bounds(), QRect(100, 100, 400, 600));
-        QCOMPARE(BoundsOf(Form11->WebBrowser1), QRect(5, 5, 365, 470));
-        QCOMPARE(BoundsOf(Form11->Button1), QRect(100, 485, 201, 50));
-        QCOMPARE(Form11->Button1->Caption(), std::string("назад"));
-        QCOMPARE(Form11->WebBrowser1->LastPath(),
-                 std::string("c:\\tavrik\\data\\Алгоритм Дейкстры.mht"));
-        // Opened again while shown: put back, caption and page replaced.
-        Form11->SetBounds(300, 300, 200, 200);
-        ShowGraphPage("теория", "c:\\tavrik\\data\\Алгоритм ДейкстрыТ.mht");
-        QCOMPARE(Form11->Bounds(), QRect(100, 100, 400, 600));
-        QCOMPARE(Form11->Caption(), std::string("теория"));
-        QCOMPARE(Form11->WebBrowser1->LastPath(),
-                 std::string("c:\\tavrik\\data\\Алгоритм ДейкстрыТ.mht"));
-        Form11->Button1->Click();
-        QVERIFY(!Form11->Visible());
-        QCOMPARE(Screen().ActiveForm(), Form4);
-        Form4->Close();
     }
 
     void helpWindow() {

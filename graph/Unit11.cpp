@@ -1,4 +1,4 @@
-#include "pages/Unit11.h"
+#include "graph/Unit11.h"
 
 TForm11* Form11 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "app/Unit13.h"
+#include "algorithms/Unit13.h"
 
 #include "ui/TScreen.h"
 
