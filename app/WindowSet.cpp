@@ -6,6 +6,7 @@
 #include "algorithms/Unit16.h"
 #include "algorithms/Unit4.h"
 #include "app/main.h"
+#include "editor/TGraphEditor.h"
 #include "graph/Unit11.h"
 #include "linear/Unit17.h"
 #include "pages/Unit18.h"
@@ -36,4 +37,15 @@ void CreateWindowSet(TApplication& application) {
     application.CreateForm(Form18);
     application.CreateForm(Form19);
     SetMainMenuReturn([](MenuBranch branch) { Form1->ShowWithBranch(branch); });
+    // The editor opens a graph window as the graph topic menu's buttons do.
+    SetGraphWindowOpener([](TGraphWindow& window) {
+        if (&window == Form12)
+            Form3->Button1->Click();
+        else if (&window == Form16)
+            Form3->Button5->Click();
+        else if (&window == Form4)
+            Form3->Button3->Click();
+        else if (&window == Form14)
+            Form3->Button2->Click();
+    });
 }

@@ -1,9 +1,12 @@
 // The program: a teaching aid for a course on data structures.
+#include "app/EditCommand.h"
 #include "app/WindowSet.h"
 #include "ui/TApplication.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -12,6 +15,8 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    if (argc > 1 && std::string(argv[1]) == "edit")
+        return RunEditCommand(argc, argv, std::vector<std::string>(argv + 2, argv + argc));
     TApplication application(argc, argv, ApplicationTitleText);
     CreateWindowSet(application);
     return application.Run();

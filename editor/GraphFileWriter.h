@@ -13,3 +13,8 @@ std::string WriteGraphFile(const EditorGraph& graph);
 
 // The text of one coordinate as the file writes it.
 std::string CoordinateText(double value);
+
+// Writes the text as the named file: into a new file beside it first, which then replaces the
+// old one, so that a failed write leaves the old file whole. False when the file could not be
+// written.
+bool SaveGraphFile(const std::string& path, const std::string& text);

@@ -82,7 +82,7 @@ std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph) {
     std::sort(shared.begin(), shared.end());
     for (const std::vector<int>& vertices : shared)
         warnings.push_back({GraphWarningKind::SamePlace, vertices,
-                            "вершины " + ListText(vertices) + " рисуются в одной точке"});
+                            "вершины " + ListText(vertices) + " в одной точке рисунка"});
 
     for (int k = 1; k <= n; ++k)
         for (int i = 1; i <= n; ++i)
@@ -94,9 +94,8 @@ std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph) {
                 if (InsideSegment(plot(k), plot(i), plot(j)))
                     warnings.push_back({GraphWarningKind::VertexOnEdge,
                                         {k, i, j},
-                                        "вершина " + IntToStr(k) + " лежит на отрезке " +
-                                            PairText(i, j) +
-                                            ": по рисунку не понять, какие из этих рёбер есть"});
+                                        "вершина " + IntToStr(k) + " на отрезке " + PairText(i, j) +
+                                            ": рисунок скрывает её рёбра"});
             }
 
     for (const auto& [ends, count] : pairs) {
@@ -108,8 +107,8 @@ std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph) {
         if (vertical || horizontal)
             warnings.push_back({GraphWarningKind::EdgeOnAxis,
                                 {i, j},
-                                "ребро " + PairText(i, j) + " лежит на оси " +
-                                    (vertical ? "y" : "x") + " и сливается с ней"});
+                                "ребро " + PairText(i, j) + " на оси " +
+                                    (vertical ? "y" : "x") + ": рисунок его скрывает"});
     }
 
     for (const auto& [ends, count] : pairs) {
@@ -119,7 +118,7 @@ std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph) {
                                 {i, j},
                                 "ребро " + PairText(i, j) + " длиннее " +
                                     IntToStr(static_cast<long long>(NoPathAbove)) +
-                                    ": окно Дейкстры покажет расстояние inf"});
+                                    ": окно Дейкстры покажет inf"});
     }
 
     for (const auto& [ends, count] : pairs)
@@ -127,7 +126,7 @@ std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph) {
             warnings.push_back({GraphWarningKind::SelfLoop,
                                 {ends.first},
                                 "петля у вершины " + IntToStr(ends.first) +
-                                    ": на рисунке её не видно"});
+                                    ": на рисунке не видна"});
 
     for (const auto& [ends, count] : pairs)
         if (count > 1)

@@ -269,23 +269,27 @@ GraphReadResult ReadGraphFile(std::string_view bytes, WeightRule rule,
     return graph;
 }
 
-GraphReadResult LoadGraphFile(const std::string& path, WeightRule rule) {
-    const GraphReadError cannotOpen{GraphReadErrorKind::CannotOpen, 0, {}, 0};
+std::optional<std::string> LoadGraphFileBytes(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos)
-        return cannotOpen;
+        return std::nullopt;
     // Only a regular file is opened: opening a FIFO would wait for a writer, and a device may
     // never end.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return cannotOpen;
+        return std::nullopt;
     // Should the name be replaced by a FIFO after the check, O_NONBLOCK still keeps open from
     // waiting, and the check on the open file refuses it.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        return cannotOpen;
-    const std::optional<std::string> bytes = ReadRegularFile(descriptor);
+        return std::nullopt;
+    std::optional<std::string> bytes = ReadRegularFile(descriptor);
     ::close(descriptor);
+    return bytes;
+}
+
+GraphReadResult LoadGraphFile(const std::string& path, WeightRule rule) {
+    const std::optional<std::string> bytes = LoadGraphFileBytes(path);
     if (!bytes)
-        return cannotOpen;
+        return GraphReadError{GraphReadErrorKind::CannotOpen, 0, {}, 0};
     return ReadGraphFile(*bytes, rule);
 }

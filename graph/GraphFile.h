@@ -55,3 +55,7 @@ std::optional<double> ParseGraphReal(std::string_view text);
 // and builds its graph. An empty name, a name that is not a regular file (a folder, a FIFO, a
 // device), an unreadable file or one over MaxGraphFileBytes give CannotOpen.
 GraphReadResult LoadGraphFile(const std::string& path, WeightRule rule);
+
+// The bytes of the named graph file, opened as LoadGraphFile opens it; no value where
+// LoadGraphFile gives CannotOpen.
+std::optional<std::string> LoadGraphFileBytes(const std::string& path);

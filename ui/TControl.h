@@ -25,6 +25,8 @@ class TControl {
     void SetBounds(int left, int top, int width, int height);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
 
     QWidget* Widget() const { return widget_; }
 

@@ -3,6 +3,7 @@
 #include "ui/TScreen.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,6 +35,17 @@ std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText) {
     const ModalScope modal;
     return DialogService().AskText(caption, prompt, defaultText).value_or(defaultText);
+}
+
+std::optional<std::string> FileDialog(TFileDialogKind kind, const std::string& caption,
+                                      const std::string& suggested) {
+    const ModalScope modal;
+    return DialogService().AskFileName(kind, caption, suggested);
+}
+
+std::optional<std::string> TDialogService::AskFileName(TFileDialogKind, const std::string&,
+                                                       const std::string&) {
+    return std::nullopt;
 }
 
 std::unique_ptr<TDialogService> SetDialogService(std::unique_ptr<TDialogService> service) {
@@ -74,6 +86,10 @@ TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgTyp
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
+    } else if (buttons == TMsgDlgButtons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -86,9 +102,28 @@ TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgTyp
         return TModalResult::No;
     case QMessageBox::Ok:
         return TModalResult::OK;
+    case QMessageBox::Cancel:
+        return TModalResult::Cancel;
     default:
-        return buttons == TMsgDlgButtons::YesNo ? TModalResult::No : TModalResult::OK;
+        return buttons == TMsgDlgButtons::YesNo         ? TModalResult::No
+               : buttons == TMsgDlgButtons::YesNoCancel ? TModalResult::Cancel
+                                                        : TModalResult::OK;
     }
+}
+
+std::optional<std::string> TRealDialogService::AskFileName(TFileDialogKind kind,
+                                                           const std::string& caption,
+                                                           const std::string& suggested) {
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(caption),
+                       QString::fromStdString(suggested));
+    dialog.setAcceptMode(kind == TFileDialogKind::Save ? QFileDialog::AcceptSave
+                                                       : QFileDialog::AcceptOpen);
+    dialog.setFileMode(kind == TFileDialogKind::Save ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Файлы графов (*.txt)"), QStringLiteral("Все файлы (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
 }
 
 std::optional<std::string> TRealDialogService::AskText(const std::string& caption,
@@ -116,8 +151,10 @@ void TScriptedDialogService::Clear() {
     records_.clear();
     answers_.clear();
     inputs_.clear();
+    files_.clear();
     nextAnswer_ = 0;
     nextInput_ = 0;
+    nextFile_ = 0;
 }
 
 TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDlgType type,
@@ -128,7 +165,19 @@ TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDl
     records_.push_back({TDialogRecord::Kind::Message, type, buttons, caption, text, {}});
     if (nextAnswer_ < answers_.size())
         return answers_[nextAnswer_++];
-    return buttons == TMsgDlgButtons::YesNo ? TModalResult::No : TModalResult::OK;
+    return buttons == TMsgDlgButtons::YesNo         ? TModalResult::No
+           : buttons == TMsgDlgButtons::YesNoCancel ? TModalResult::Cancel
+                                                    : TModalResult::OK;
+}
+
+std::optional<std::string> TScriptedDialogService::AskFileName(TFileDialogKind kind,
+                                                               const std::string& caption,
+                                                               const std::string& suggested) {
+    records_.push_back({TDialogRecord::Kind::File, TMsgDlgType::Custom, TMsgDlgButtons::OK,
+                        caption, {}, suggested, kind});
+    if (nextFile_ < files_.size())
+        return files_[nextFile_++];
+    return std::nullopt;
 }
 
 std::optional<std::string> TScriptedDialogService::AskText(const std::string& caption,

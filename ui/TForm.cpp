@@ -4,6 +4,8 @@
 #include "ui/TControl.h"
 #include "ui/TScreen.h"
 
+#include <QShortcut>
+
 TForm::TForm(const std::string& name) : name_(name), window_(new FormWindow(this)) {
     window_->setObjectName(QString::fromStdString(name));
     canvas_.SetFont(window_->font());
@@ -101,6 +103,12 @@ void TForm::Show() {
 void TForm::Hide() {
     Screen().HideForm(this);
 }
+void TForm::AddShortcut(const std::string& keys, std::function<void()> handler) {
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(keys)), window_);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, std::move(handler));
+}
+
 void TForm::Close() {
     Screen().CloseForm(this);
 }

@@ -50,6 +50,13 @@ class TForm {
 
     // Runs every time the form becomes the active form.
     std::function<void()> OnActivate;
+    // Asked before the form closes, by the user or by code, and before the program ends while
+    // the form is shown: false keeps it open (and the program running).
+    std::function<bool()> OnCloseQuery;
+
+    // Runs the handler when the keys (in QKeySequence's text form, "Ctrl+Z") are pressed
+    // anywhere in the form, unless the focused control uses them itself (Delete in an edit box).
+    void AddShortcut(const std::string& keys, std::function<void()> handler);
 
     QWidget* ClientWidget() const;
 

@@ -31,6 +31,10 @@ void TLabel::SetFontPixelSize(int pixels) {
     Fit();
 }
 
+void TLabel::SetFocusControl(TControl* control) {
+    label_->setBuddy(control ? control->Widget() : nullptr);
+}
+
 int TLabel::FontPixelSize() const {
     return label_->font().pixelSize();
 }

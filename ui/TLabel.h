@@ -17,6 +17,8 @@ class TLabel : public TControl {
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     void SetFontPixelSize(int pixels);
+    // The control this label names: screen readers announce the caption with it.
+    void SetFocusControl(TControl* control);
     int FontPixelSize() const;
 
   private:

@@ -90,12 +90,18 @@ void TScreen::HideForm(TForm* form) {
 
 void TScreen::CloseForm(TForm* form) {
     if (form == mainForm_) {
+        // Ending the program closes every form: each shown one with unsaved work may refuse.
+        for (TForm* other : std::vector<TForm*>(shown_))
+            if (other != form && other->OnCloseQuery && !other->OnCloseQuery())
+                return;
         if (OnTerminate)
             OnTerminate();
         else
             QCoreApplication::quit();
         return;
     }
+    if (form->OnCloseQuery && !form->OnCloseQuery())
+        return;
     HideForm(form);
 }
 
