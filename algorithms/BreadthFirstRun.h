@@ -20,6 +20,8 @@ class BreadthFirstRun {
     // Takes the front vertex out and puts in its unvisited neighbours in increasing order.
     // Nothing happens once the queue is empty.
     std::optional<TraversalStep> Step(const TGraphData& graph);
+    // Whether the queue is empty, so that a step does nothing.
+    bool Ended() const { return q.IsEmpty(); }
 
     std::string ShowQ() const;
     std::string ShowC(int n) const;

@@ -22,6 +22,8 @@ class DepthFirstRun {
     // Pops the top vertex and pushes its unvisited neighbours in increasing order, so the
     // highest-numbered of them leaves next. Nothing happens once the stack is empty.
     std::optional<TraversalStep> Step(const TGraphData& graph);
+    // Whether the stack is empty, so that a step does nothing.
+    bool Ended() const { return s.IsEmpty(); }
 
     std::string ShowS() const;
     std::string ShowC(int n) const;

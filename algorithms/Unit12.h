@@ -1,26 +1,18 @@
 #pragma once
 
 #include "algorithms/BreadthFirstRun.h"
-#include "graph/TGraphWindow.h"
+#include "algorithms/TSearchWindow.h"
 
 // The breadth-first search window: which vertices the chosen one reaches, one vertex taken out
 // of the queue per step, the edges by which vertices are reached drawn red.
-class TForm12 : public TGraphWindow {
+class TForm12 : public TSearchWindow<BreadthFirstRun> {
   public:
     TForm12();
 
-    void Button1Click();    // load the graph file
-    void ComboBox2Change(); // start from the chosen vertex
-    void Button2Click();    // one step
-    void Button4Click();    // run to the end
-
-    const BreadthFirstRun& Search() const { return search_; }
-
   private:
-    void ShowQ();
-    void ShowC();
-
-    BreadthFirstRun search_;
+    // The picture with the start marked red, then the queue and the visited marks.
+    void ShowStart(int start) override;
+    void ShowFrontier() override;
 };
 
 extern TForm12* Form12;

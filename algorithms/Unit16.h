@@ -1,27 +1,20 @@
 #pragma once
 
 #include "algorithms/DepthFirstRun.h"
-#include "graph/TGraphWindow.h"
+#include "algorithms/TSearchWindow.h"
 
 // The depth-first search window: which vertices the chosen one reaches, one vertex popped from
 // the stack per step; every step repaints the markers, red for reached and blue for the others.
-class TForm16 : public TGraphWindow {
+class TForm16 : public TSearchWindow<DepthFirstRun> {
   public:
     TForm16();
 
-    void Button1Click();    // load the graph file
-    void ComboBox2Change(); // start from the chosen vertex
-    void Button2Click();    // one step
-    void Button4Click();    // run to the end
-
-    const DepthFirstRun& Search() const { return search_; }
-
   private:
-    void ShowS();
-    // Writes the visited label and repaints every marker from it.
-    void ShowC();
-
-    DepthFirstRun search_;
+    // The stack, then the picture without markers, then the visited marks and the markers.
+    void ShowStart(int start) override;
+    void ShowFrontier() override;
+    // Repaints every marker from the visited marks: red for reached, blue for the others.
+    void AfterVisitedShown() override;
 };
 
 extern TForm16* Form16;

@@ -1,9 +1,6 @@
 #include "linear/Unit17.h"
 
 #include "linear/PipePictures.h"
-#include "linear/TBoundedDeque.h"
-#include "linear/TBoundedQueue.h"
-#include "linear/TBoundedStack.h"
 #include "ui/NumberText.h"
 #include "ui/TDialogs.h"
 
@@ -15,10 +12,6 @@
 TForm17* Form17 = nullptr;
 
 namespace {
-
-TBoundedStack Stack;
-TBoundedQueue Queue;
-TBoundedDeque Deque;
 
 // An error box quotes at most this many characters of the refused text, so that a pasted page of
 // digits still gives a box that fits the screen.
@@ -241,113 +234,103 @@ void TForm17::FormCreate() {
 }
 
 void TForm17::Button1Click() {
-    if (AddItem(SlotFor(Stack.CanPush()), "в стек", [](int value) { Stack.Push(value); }) ==
+    if (AddItem(SlotFor(stack_.CanPush()), "в стек", [this](int value) { stack_.Push(value); }) ==
         AddResult::TextRefused)
         return;
-    Label3->SetCaption(Stack.ContentsText());
+    Label3->SetCaption(stack_.ContentsText());
 }
 
 void TForm17::Button2Click() {
-    const std::optional<int> value = Stack.Pop();
+    const std::optional<int> value = stack_.Pop();
     if (!value) {
         Button3->Click();
         return;
     }
     Label1->SetCaption(IntToStr(*value));
-    Label3->SetCaption(Stack.ContentsText());
+    Label3->SetCaption(stack_.ContentsText());
 }
 
 void TForm17::Button3Click() {
-    Label2->SetCaption(Stack.Test());
-    Label3->SetCaption(Stack.ContentsText());
+    Label2->SetCaption(stack_.Test());
+    Label3->SetCaption(stack_.ContentsText());
 }
 
 void TForm17::Button4Click() {
-    Stack.Reset();
-    Label3->SetCaption(Stack.ContentsText());
+    stack_.Reset();
+    Label3->SetCaption(stack_.ContentsText());
 }
 
 void TForm17::Button5Click() {
-    if (AddItem(SlotFor(Queue.CanAdd()), "в очередь", [](int value) { Queue.Add(value); }) ==
+    if (AddItem(SlotFor(queue_.CanAdd()), "в очередь", [this](int value) { queue_.Add(value); }) ==
         AddResult::TextRefused)
         return;
-    Label6->SetCaption(Queue.ContentsText());
+    Label6->SetCaption(queue_.ContentsText());
 }
 
 void TForm17::Button6Click() {
-    const std::optional<int> value = Queue.Take();
+    const std::optional<int> value = queue_.Take();
     if (!value) {
         Button7->Click();
         return;
     }
     Label4->SetCaption(IntToStr(*value));
-    Label6->SetCaption(Queue.ContentsText());
+    Label6->SetCaption(queue_.ContentsText());
 }
 
 void TForm17::Button7Click() {
-    Label5->SetCaption(Queue.Test());
-    Label6->SetCaption(Queue.ContentsText());
+    Label5->SetCaption(queue_.Test());
+    Label6->SetCaption(queue_.ContentsText());
 }
 
 void TForm17::Button8Click() {
-    Queue.Reset();
-    Label6->SetCaption(Queue.ContentsText());
+    queue_.Reset();
+    Label6->SetCaption(queue_.ContentsText());
 }
 
 void TForm17::Button9Click() {
-    if (AddItem(SlotFor(Deque.CanAddLeft()), "в левый конец дека",
-                [](int value) { Deque.AddLeft(value); }) == AddResult::TextRefused)
+    if (AddItem(SlotFor(deque_.CanAddLeft()), "в левый конец дека",
+                [this](int value) { deque_.AddLeft(value); }) == AddResult::TextRefused)
         return;
-    Label9->SetCaption(Deque.ContentsText());
+    Label9->SetCaption(deque_.ContentsText());
 }
 
 void TForm17::Button10Click() {
-    const std::optional<int> value = Deque.TakeLeft();
+    const std::optional<int> value = deque_.TakeLeft();
     if (!value) {
         Button13->Click();
         return;
     }
     Label7->SetCaption(IntToStr(*value));
-    Label9->SetCaption(Deque.ContentsText());
+    Label9->SetCaption(deque_.ContentsText());
 }
 
 void TForm17::Button11Click() {
-    if (AddItem(SlotFor(Deque.CanAddRight()), "в правый конец дека",
-                [](int value) { Deque.AddRight(value); }) == AddResult::TextRefused)
+    if (AddItem(SlotFor(deque_.CanAddRight()), "в правый конец дека",
+                [this](int value) { deque_.AddRight(value); }) == AddResult::TextRefused)
         return;
-    Label9->SetCaption(Deque.ContentsText());
+    Label9->SetCaption(deque_.ContentsText());
 }
 
 void TForm17::Button12Click() {
-    const std::optional<int> value = Deque.TakeRight();
+    const std::optional<int> value = deque_.TakeRight();
     if (!value) {
         Button13->Click();
         return;
     }
     Label8->SetCaption(IntToStr(*value));
-    Label9->SetCaption(Deque.ContentsText());
+    Label9->SetCaption(deque_.ContentsText());
 }
 
 void TForm17::Button13Click() {
-    Label10->SetCaption(Deque.Test());
-    Label9->SetCaption(Deque.ContentsText());
+    Label10->SetCaption(deque_.Test());
+    Label9->SetCaption(deque_.ContentsText());
 }
 
 void TForm17::Button14Click() {
-    Deque.Reset();
-    Label9->SetCaption(Deque.ContentsText());
+    deque_.Reset();
+    Label9->SetCaption(deque_.ContentsText());
 }
 
 void TForm17::Button15Click() {
     Hide();
-}
-
-const TBoundedStack& TForm17::StackState() const {
-    return Stack;
-}
-const TBoundedQueue& TForm17::QueueState() const {
-    return Queue;
-}
-const TBoundedDeque& TForm17::DequeState() const {
-    return Deque;
 }

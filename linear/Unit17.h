@@ -1,14 +1,13 @@
 #pragma once
 
+#include "linear/TBoundedDeque.h"
+#include "linear/TBoundedQueue.h"
+#include "linear/TBoundedStack.h"
 #include "ui/TButton.h"
 #include "ui/TForm.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
 #include "ui/TMemo.h"
-
-class TBoundedDeque;
-class TBoundedQueue;
-class TBoundedStack;
 
 // The linear-structures window: a bounded stack, queue and deque in three rows, each with its
 // pipe picture, its contents written inside the pipe, its operation buttons and the labels for
@@ -83,9 +82,14 @@ class TForm17 : public TForm {
     void Button15Click();
 
     // The structures behind the three rows, as their labels should show them.
-    const TBoundedStack& StackState() const;
-    const TBoundedQueue& QueueState() const;
-    const TBoundedDeque& DequeState() const;
+    const TBoundedStack& StackState() const { return stack_; }
+    const TBoundedQueue& QueueState() const { return queue_; }
+    const TBoundedDeque& DequeState() const { return deque_; }
+
+  private:
+    TBoundedStack stack_;
+    TBoundedQueue queue_;
+    TBoundedDeque deque_;
 };
 
 extern TForm17* Form17;

@@ -1,0 +1,28 @@
+#include "algorithms/TSearchWindow.h"
+
+GraphWindowDesign SearchWindowDesign(const char* taskPage, const char* theoryPage) {
+    return {
+        .chooser = &TGraphWindow::ComboBox2,
+        .chooserName = "ComboBox2",
+        .fileName = "shirina.txt",
+        .rule = WeightRule::UnitEdges,
+        .stepCaption = "пошаговое выполнение",
+        .step = {30, 360, 89, 33},
+        .runCaption = "выполнение программы",
+        .run = {150, 360, 89, 33},
+        .theoryCaption = "теория",
+        .task = {30, 85, 89, 33},
+        .theory = {150, 85, 89, 33},
+        .grid = {30, 130, 220, 220},
+        .labels = {},
+        .memo = {},
+        .memoScrollBars = TScrollStyle::None,
+        .legend = {},
+        .notStartedMessage = "вы не ввели вершину",
+        .solvedMessage = "задача решена",
+        .taskPage = taskPage,
+        .theoryPage = theoryPage,
+        .layout = GraphFrameLayout::Columns,
+        .stepButtonWidth = 89,
+    };
+}
