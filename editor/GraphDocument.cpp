@@ -62,8 +62,8 @@ EditResult GraphDocument::MoveVertex(int vertex, double x, double y) {
 EditResult GraphDocument::DeleteVertex(int vertex) {
     if (!HasVertex(vertex))
         return EditResult::NoSuchVertex;
-    GraphEdit edit{GraphEditKind::DeleteVertex, vertex, graph_.Vertex(vertex),
-                   graph_.Vertex(vertex), {}};
+    GraphEdit edit{
+        GraphEditKind::DeleteVertex, vertex, graph_.Vertex(vertex), graph_.Vertex(vertex), {}};
     for (std::size_t k = 0; k < graph_.edges.size(); ++k)
         if (graph_.edges[k].from == vertex || graph_.edges[k].to == vertex)
             edit.edges.emplace_back(k, graph_.edges[k]);

@@ -107,8 +107,8 @@ std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph) {
         if (vertical || horizontal)
             warnings.push_back({GraphWarningKind::EdgeOnAxis,
                                 {i, j},
-                                "ребро " + PairText(i, j) + " на оси " +
-                                    (vertical ? "y" : "x") + ": рисунок его скрывает"});
+                                "ребро " + PairText(i, j) + " на оси " + (vertical ? "y" : "x") +
+                                    ": рисунок его скрывает"});
     }
 
     for (const auto& [ends, count] : pairs) {
@@ -123,16 +123,16 @@ std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph) {
 
     for (const auto& [ends, count] : pairs)
         if (ends.first == ends.second)
-            warnings.push_back({GraphWarningKind::SelfLoop,
-                                {ends.first},
-                                "петля у вершины " + IntToStr(ends.first) +
-                                    ": на рисунке не видна"});
+            warnings.push_back(
+                {GraphWarningKind::SelfLoop,
+                 {ends.first},
+                 "петля у вершины " + IntToStr(ends.first) + ": на рисунке не видна"});
 
     for (const auto& [ends, count] : pairs)
         if (count > 1)
-            warnings.push_back({GraphWarningKind::DuplicateEdge,
-                                {ends.first, ends.second},
-                                "ребро " + PairText(ends.first, ends.second) + " записано " +
-                                    TimesText(count)});
+            warnings.push_back(
+                {GraphWarningKind::DuplicateEdge,
+                 {ends.first, ends.second},
+                 "ребро " + PairText(ends.first, ends.second) + " записано " + TimesText(count)});
     return warnings;
 }

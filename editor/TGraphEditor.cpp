@@ -430,7 +430,7 @@ void TGraphEditor::DrawEditArea(TCanvas& canvas) {
     for (int i = 1; i <= graph.VertexCount(); ++i) {
         const auto [x, y] = place(i);
         canvas.SetPenWidth(3);
-        canvas.SetPenColor(i == selectedVertex_ ? SelectedColour
+        canvas.SetPenColor(i == selectedVertex_     ? SelectedColour
                            : warned[std::size_t(i)] ? WarnedColour
                                                     : clBlue);
         canvas.Rectangle(x - 4, y - 4, x + 4, y + 4);
@@ -544,8 +544,7 @@ std::optional<double> TGraphEditor::TypedReal(TEdit* edit, const char* what) {
 std::optional<int> TGraphEditor::TypedVertex(TEdit* edit, const char* what) {
     const std::optional<int> value = TryStrToInt(edit->Text());
     if (!value)
-        MessageDlg(std::string("«") + edit->Text() + "» не является номером вершины (" + what +
-                       ")",
+        MessageDlg(std::string("«") + edit->Text() + "» не является номером вершины (" + what + ")",
                    TMsgDlgType::Information, TMsgDlgButtons::OK);
     return value;
 }
@@ -607,9 +606,9 @@ void TGraphEditor::ButtonToggleEdgeClick() {
     const EditResult result = document_.ToggleEdge(*from, *to);
     Apply(result);
     if (result == EditResult::Done)
-        LabelStatus->SetCaption("ребро " + IntToStr(*from) + "–" + IntToStr(*to) +
-                                (document_.Graph().EdgeCount() > before ? " добавлено"
-                                                                        : " убрано"));
+        LabelStatus->SetCaption(
+            "ребро " + IntToStr(*from) + "–" + IntToStr(*to) +
+            (document_.Graph().EdgeCount() > before ? " добавлено" : " убрано"));
 }
 
 void TGraphEditor::ButtonDeleteSelectedClick() {

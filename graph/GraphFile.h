@@ -5,9 +5,9 @@
 #include "graph/WeightRule.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <optional>
 #include <variant>
 #include <vector>
 

@@ -120,7 +120,8 @@ std::optional<std::string> TRealDialogService::AskFileName(TFileDialogKind kind,
                                                        : QFileDialog::AcceptOpen);
     dialog.setFileMode(kind == TFileDialogKind::Save ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Файлы графов (*.txt)"), QStringLiteral("Все файлы (*)")});
+    dialog.setNameFilters(
+        {QStringLiteral("Файлы графов (*.txt)"), QStringLiteral("Все файлы (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
@@ -173,8 +174,13 @@ TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDl
 std::optional<std::string> TScriptedDialogService::AskFileName(TFileDialogKind kind,
                                                                const std::string& caption,
                                                                const std::string& suggested) {
-    records_.push_back({TDialogRecord::Kind::File, TMsgDlgType::Custom, TMsgDlgButtons::OK,
-                        caption, {}, suggested, kind});
+    records_.push_back({TDialogRecord::Kind::File,
+                        TMsgDlgType::Custom,
+                        TMsgDlgButtons::OK,
+                        caption,
+                        {},
+                        suggested,
+                        kind});
     if (nextFile_ < files_.size())
         return files_[nextFile_++];
     return std::nullopt;

@@ -27,8 +27,7 @@ class TDialogService {
                                                const std::string& prompt,
                                                const std::string& defaultText) = 0;
     // The path the user chose, or no value when the dialog is cancelled.
-    virtual std::optional<std::string> AskFileName(TFileDialogKind kind,
-                                                   const std::string& caption,
+    virtual std::optional<std::string> AskFileName(TFileDialogKind kind, const std::string& caption,
                                                    const std::string& suggested);
 };
 

@@ -63,6 +63,8 @@ int TListView::Selected() const {
 void TListView::SetSelected(int row) {
     settingUp_ = true;
     if (row < 0 || row >= table_->rowCount()) {
+        // No current row either, so that the next arrow key selects a row again.
+        table_->setCurrentIndex(QModelIndex());
         table_->clearSelection();
     } else {
         table_->setCurrentCell(row, 0);

@@ -1,6 +1,6 @@
 // A saved graph read back by the graph windows' reader: the same graph under every weight rule.
-#include "editor/EditorGraph.h"
 #include "editor/GraphFileWriter.h"
+#include "editor/EditorGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +68,8 @@ std::vector<std::vector<double>> ExpectedMatrix(const EditorGraph& graph, const 
                                                             : 0.0;
     if (rule != WeightRule::CompleteEuclidean)
         for (const GraphEdgeRecord& edge : graph.edges) {
-            const double value = rule == WeightRule::EuclideanEdges
-                                     ? VertexDistance(read, edge.from, edge.to)
-                                     : 1.0;
+            const double value =
+                rule == WeightRule::EuclideanEdges ? VertexDistance(read, edge.from, edge.to) : 1.0;
             a[edge.from][edge.to] = a[edge.to][edge.from] = value;
         }
     return a;
@@ -94,7 +93,8 @@ void ExpectReadsBack(const EditorGraph& graph) {
         const auto expected = ExpectedMatrix(graph, read, rule);
         for (int i = 1; i <= read.n; ++i)
             for (int j = 1; j <= read.n; ++j)
-                ASSERT_TRUE(SameBits(read.a[i][j], expected[i][j])) << "a[" << i << "][" << j << "]";
+                ASSERT_TRUE(SameBits(read.a[i][j], expected[i][j]))
+                    << "a[" << i << "][" << j << "]";
     }
     const auto reopened = ReadEditorGraph(text);
     ASSERT_TRUE(std::holds_alternative<EditorGraph>(reopened));
