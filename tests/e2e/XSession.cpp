@@ -100,7 +100,11 @@ XSession::~XSession() {
 }
 
 bool XSession::Start(const std::string& program, const std::string& folder) {
-    program_ = Spawn({program}, displayName_, folder);
+    return Start(std::vector<std::string>{program}, folder);
+}
+
+bool XSession::Start(const std::vector<std::string>& command, const std::string& folder) {
+    program_ = Spawn(command, displayName_, folder);
     return program_ > 0;
 }
 

@@ -30,6 +30,8 @@ class XSession {
 
     // Starts a program on the display, in the given folder.
     bool Start(const std::string& program, const std::string& folder);
+    // The same with arguments: the program first.
+    bool Start(const std::vector<std::string>& command, const std::string& folder);
     bool ProgramRunning();
 
     // The client area of the top-level window with this title, in screen coordinates; an empty
