@@ -549,14 +549,21 @@ std::optional<int> TGraphEditor::TypedVertex(TEdit* edit, const char* what) {
     return value;
 }
 
-void TGraphEditor::ButtonAddVertexClick() {
+std::optional<EditorVertex> TGraphEditor::TypedPoint() {
     const std::optional<double> x = TypedReal(EditX, "x");
     if (!x)
-        return;
+        return std::nullopt;
     const std::optional<double> y = TypedReal(EditY, "y");
     if (!y)
+        return std::nullopt;
+    return EditorVertex{*x, *y};
+}
+
+void TGraphEditor::ButtonAddVertexClick() {
+    const std::optional<EditorVertex> point = TypedPoint();
+    if (!point)
         return;
-    const EditResult result = document_.AddVertex(*x, *y);
+    const EditResult result = document_.AddVertex(point->x, point->y);
     Apply(result);
     if (result == EditResult::Done) {
         LabelStatus->SetCaption("добавлена вершина " + IntToStr(document_.Graph().VertexCount()));
@@ -568,13 +575,10 @@ void TGraphEditor::ButtonMoveVertexClick() {
     const std::optional<int> vertex = TypedVertex(EditVertex, "вершина №");
     if (!vertex)
         return;
-    const std::optional<double> x = TypedReal(EditX, "x");
-    if (!x)
+    const std::optional<EditorVertex> point = TypedPoint();
+    if (!point)
         return;
-    const std::optional<double> y = TypedReal(EditY, "y");
-    if (!y)
-        return;
-    const EditResult result = document_.MoveVertex(*vertex, *x, *y);
+    const EditResult result = document_.MoveVertex(*vertex, point->x, point->y);
     Apply(result);
     if (result == EditResult::Done) {
         LabelStatus->SetCaption("вершина " + IntToStr(*vertex) + " перемещена");
@@ -582,17 +586,19 @@ void TGraphEditor::ButtonMoveVertexClick() {
     }
 }
 
-void TGraphEditor::ButtonDeleteVertexClick() {
-    const std::optional<int> vertex = TypedVertex(EditVertex, "вершина №");
-    if (!vertex)
-        return;
-    const EditResult result = document_.DeleteVertex(*vertex);
+void TGraphEditor::DeleteVertexNumbered(int vertex) {
+    const EditResult result = document_.DeleteVertex(vertex);
     Apply(result);
     if (result == EditResult::Done) {
-        LabelStatus->SetCaption("вершина " + IntToStr(*vertex) +
+        LabelStatus->SetCaption("вершина " + IntToStr(vertex) +
                                 " удалена; следующие номера уменьшились на 1");
         Select(0, 0);
     }
+}
+
+void TGraphEditor::ButtonDeleteVertexClick() {
+    if (const std::optional<int> vertex = TypedVertex(EditVertex, "вершина №"))
+        DeleteVertexNumbered(*vertex);
 }
 
 void TGraphEditor::ButtonToggleEdgeClick() {
@@ -618,11 +624,7 @@ void TGraphEditor::ButtonDeleteSelectedClick() {
         LabelStatus->SetCaption("ребро №" + IntToStr(edge) + " удалено");
         Select(0, 0);
     } else if (selectedVertex_ > 0) {
-        const int vertex = selectedVertex_;
-        Apply(document_.DeleteVertex(vertex));
-        LabelStatus->SetCaption("вершина " + IntToStr(vertex) +
-                                " удалена; следующие номера уменьшились на 1");
-        Select(0, 0);
+        DeleteVertexNumbered(selectedVertex_);
     } else {
         LabelStatus->SetCaption("ничего не выбрано");
     }

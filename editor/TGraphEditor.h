@@ -135,6 +135,9 @@ class TGraphEditor : public TForm {
     // on, else rounded to what a pixel can tell apart.
     std::pair<double, double> ClickedPoint(int x, int y) const;
     std::optional<double> TypedReal(TEdit* edit, const char* what);
+    // The point typed into the x and y boxes.
+    std::optional<EditorVertex> TypedPoint();
+    void DeleteVertexNumbered(int vertex);
     std::optional<int> TypedVertex(TEdit* edit, const char* what);
     void Select(int vertex, int edge);
 

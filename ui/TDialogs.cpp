@@ -19,6 +19,20 @@ std::string& Title() {
     return title;
 }
 
+// What a box answers when it is closed without a button: No to a question, Cancel where that
+// is offered, else OK.
+TModalResult ClosedAnswer(TMsgDlgButtons buttons) {
+    switch (buttons) {
+    case TMsgDlgButtons::YesNo:
+        return TModalResult::No;
+    case TMsgDlgButtons::YesNoCancel:
+        return TModalResult::Cancel;
+    case TMsgDlgButtons::OK:
+        break;
+    }
+    return TModalResult::OK;
+}
+
 // Modal boxes are the toolkit's: the activation that follows their closing runs no handler.
 struct ModalScope {
     ModalScope() { Screen().BeginModal(); }
@@ -105,9 +119,7 @@ TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgTyp
     case QMessageBox::Cancel:
         return TModalResult::Cancel;
     default:
-        return buttons == TMsgDlgButtons::YesNo         ? TModalResult::No
-               : buttons == TMsgDlgButtons::YesNoCancel ? TModalResult::Cancel
-                                                        : TModalResult::OK;
+        return ClosedAnswer(buttons);
     }
 }
 
@@ -166,9 +178,7 @@ TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDl
     records_.push_back({TDialogRecord::Kind::Message, type, buttons, caption, text, {}});
     if (nextAnswer_ < answers_.size())
         return answers_[nextAnswer_++];
-    return buttons == TMsgDlgButtons::YesNo         ? TModalResult::No
-           : buttons == TMsgDlgButtons::YesNoCancel ? TModalResult::Cancel
-                                                    : TModalResult::OK;
+    return ClosedAnswer(buttons);
 }
 
 std::optional<std::string> TScriptedDialogService::AskFileName(TFileDialogKind kind,
