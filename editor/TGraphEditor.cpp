@@ -135,6 +135,8 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     button(ButtonOpenInWindow, 715, 10, 125, "открыть в окне…");
 
     PaintBoxEdit->SetBounds(10, 45, EditAreaSize, EditAreaSize);
+    PaintBoxEdit->SetCaption("поле рисования: щелчок ставит вершину, два щелчка по вершинам "
+                             "соединяют их; всё это можно сделать и полями ниже");
     CheckBoxSnap->SetBounds(10, 552, 240, 22);
     CheckBoxSnap->SetCaption("ставить вершины в целые точки");
     CheckBoxSnap->SetChecked(true);
@@ -164,11 +166,13 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     LabelVertices->SetCaption("вершины");
     LabelVertices->SetBounds(540, 45, 100, 16);
     ListVertices->SetBounds(540, 63, 360, 150);
+    ListVertices->SetCaption("вершины");
     ListVertices->SetColumns({"x", "y"});
     LabelVertices->SetFocusControl(ListVertices);
     LabelEdges->SetCaption("рёбра (записи файла)");
     LabelEdges->SetBounds(540, 220, 200, 16);
     ListEdges->SetBounds(540, 238, 360, 160);
+    ListEdges->SetCaption("рёбра");
     ListEdges->SetColumns({"из", "в", "длина"});
     LabelEdges->SetFocusControl(ListEdges);
     LabelMatrix->SetCaption("матрица смежности окна Дейкстры");
@@ -182,11 +186,13 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     LabelPreview->SetCaption("как нарисуют окна 800 × 600 (часть окна от x = 385, y = 18)");
     LabelPreview->SetBounds(910, 16, 350, 16);
     PaintBoxPreview->SetBounds(910, 40, PreviewWidth, PreviewHeight);
+    PaintBoxPreview->SetCaption("рисунок графа, как его нарисуют окна");
     PaintBoxPreview->SetCanvasSize(PreviewWindowWidth, PreviewWindowHeight);
     PaintBoxPreview->SetViewOrigin(PreviewLeft, PreviewTop);
     LabelWarnings->SetCaption("предупреждения");
     LabelWarnings->SetBounds(910, 590, 200, 16);
     ListWarnings->SetBounds(910, 608, 350, 120);
+    ListWarnings->SetCaption("предупреждения");
     ListWarnings->SetColumns({"что скроет рисунок"});
     LabelWarnings->SetFocusControl(ListWarnings);
 
@@ -375,11 +381,12 @@ void TGraphEditor::DrawEditArea(TCanvas& canvas) {
         canvas.SetPenWidth(1);
         const double first = std::ceil(view_.left);
         const double lowest = std::ceil(view_.bottom);
-        for (double x = first; ToPixel(x, 0).first < EditAreaSize; x += 1) {
+        // At 6 pixels a unit or more, fewer than a hundred lines fit.
+        for (double x = first; ToPixel(x, 0).first < EditAreaSize && x < first + 100; x += 1) {
             canvas.MoveTo(ToPixel(x, 0).first, 0);
             canvas.LineTo(ToPixel(x, 0).first, EditAreaSize);
         }
-        for (double y = lowest; ToPixel(0, y).second > 0; y += 1) {
+        for (double y = lowest; ToPixel(0, y).second > 0 && y < lowest + 100; y += 1) {
             canvas.MoveTo(0, ToPixel(0, y).second);
             canvas.LineTo(EditAreaSize, ToPixel(0, y).second);
         }

@@ -106,6 +106,12 @@ class GraphEditorTest : public QObject {
         QCOMPARE(Screen().ActiveForm(), static_cast<TForm*>(&editor));
         QCOMPARE(editor.Caption(), std::string("редактор графа"));
         QCOMPARE(&OpenGraphEditor(""), &editor);
+        for (TButton* button :
+             {editor.ButtonNew, editor.ButtonOpen, editor.ButtonSave, editor.ButtonSaveAs,
+              editor.ButtonUndo, editor.ButtonRedo, editor.ButtonOpenInWindow, editor.ButtonFit,
+              editor.ButtonAddVertex, editor.ButtonMoveVertex, editor.ButtonDeleteVertex,
+              editor.ButtonToggleEdge, editor.ButtonDeleteSelected})
+            QVERIFY2(button->CaptionFits(), button->Caption().c_str());
     }
 
     void everyEditByKeyboardAlone_data() {
