@@ -1,7 +1,7 @@
 #include "algorithms/SpanningTreeRun.h"
 
 #include "algorithms/StateLabelText.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 void SpanningTreeRun::BeginLoad() {
     JoinedCount = 0;

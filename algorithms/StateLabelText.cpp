@@ -1,6 +1,6 @@
 #include "algorithms/StateLabelText.h"
 
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 

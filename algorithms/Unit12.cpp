@@ -1,7 +1,5 @@
 #include "algorithms/Unit12.h"
 
-#include "ui/TColor.h"
-
 TForm12* Form12 = nullptr;
 
 namespace {

@@ -9,7 +9,7 @@
 #include "graph/MatrixCellText.h"
 #include "graph/MatrixGrid.h"
 #include "ui/DecimalSeparator.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 #include <QTableWidget>
 

@@ -10,6 +10,7 @@
 #include "bench/StepBench.h"
 #include "ui/TApplication.h"
 #include "ui/TDialogs.h"
+#include "ui/testing/TScriptedDialogService.h"
 #include "ui/TWebBrowser.h"
 
 #include <benchmark/benchmark.h>

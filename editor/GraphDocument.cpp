@@ -1,7 +1,7 @@
 #include "editor/GraphDocument.h"
 
 #include "graph/TGraphData.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "algorithms/StateLabelText.h"
 #include "graph/GraphLayout.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <map>

@@ -8,7 +8,7 @@
 #include "graph/GraphFile.h"
 #include "graph/MatrixGrid.h"
 #include "ui/DecimalSeparator.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 #include "ui/TApplication.h"
 #include "ui/TColor.h"
 #include "ui/TDialogs.h"
@@ -141,8 +141,8 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     CheckBoxSnap->SetCaption("ставить вершины в целые точки");
     CheckBoxSnap->SetChecked(true);
     button(ButtonFit, 370, 550, 140, "показать весь граф");
-    LabelStatus->SetAutoSize(false);
-    LabelStatus->SetBounds(10, 578, EditAreaSize, 18);
+    LabelStatus->SetLeft(10);
+    LabelStatus->SetTop(578);
 
     const auto field = [](TLabel* label, TEdit* edit, int left, int top, int labelWidth,
                           const char* caption) {
@@ -704,7 +704,7 @@ bool TGraphEditor::OpenFile(const std::string& path) {
     selectedVertex_ = 0;
     selectedEdge_ = 0;
     Fit();
-    LabelStatus->SetCaption("открыт файл " + path);
+    LabelStatus->SetCaption("файл открыт");
     Refresh();
     return true;
 }
@@ -743,7 +743,7 @@ bool TGraphEditor::SaveTo(const std::string& path) {
     }
     fileName_ = path;
     document_.MarkSaved();
-    LabelStatus->SetCaption("сохранено в " + path);
+    LabelStatus->SetCaption("файл сохранён");
     Refresh();
     return true;
 }

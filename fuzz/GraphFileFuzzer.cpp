@@ -9,6 +9,7 @@
 #include "graph/GraphFile.h"
 #include "graph/GraphLayout.h"
 #include "graph/MatrixCellText.h"
+#include "text/RefusedText.h"
 
 #include <cmath>
 #include <cstddef>
@@ -24,7 +25,7 @@ constexpr int WindowHeight = 600;
 
 bool IsWellFormedUtf8(std::string_view text) {
     while (!text.empty()) {
-        const std::size_t length = graph_read_error_detail::Utf8SequenceLength(text);
+        const std::size_t length = Utf8SequenceLength(text);
         if (length == 0)
             return false;
         text.remove_prefix(length);

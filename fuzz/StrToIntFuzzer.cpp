@@ -1,7 +1,7 @@
 // Converts the input as the input box's text and checks the result against the rule it keeps:
 // blanks and tabs around, an optional sign, ASCII digits, within the 32-bit signed range.
 #include "fuzz/FuzzCheck.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "graph/GraphFile.h"
 
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 #include <cerrno>
 #include <charconv>

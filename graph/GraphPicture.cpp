@@ -1,7 +1,7 @@
 #include "graph/GraphPicture.h"
 
 #include "graph/ColourGenerator.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 #include "ui/TCanvas.h"
 #include "ui/TColor.h"
 #include "ui/TForm.h"

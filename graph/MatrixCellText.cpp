@@ -1,6 +1,6 @@
 #include "graph/MatrixCellText.h"
 
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 namespace {
 constexpr std::size_t CellCharacters = 5;

@@ -2,7 +2,7 @@
 
 #include "graph/MatrixCellText.h"
 #include "ui/DecimalSeparator.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 #include "ui/TStringGrid.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "graph/GraphFile.h"
 #include "graph/MatrixGrid.h"
 #include "graph/Unit11.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 #include "ui/TColor.h"
 #include "ui/TDialogs.h"
 

@@ -1,6 +1,6 @@
 #include "linear/TBoundedDeque.h"
 
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 TBoundedDeque::AddOutcome TBoundedDeque::Refuse() {
     Last = LastOperation::RefusedAdd;

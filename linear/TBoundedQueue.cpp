@@ -1,6 +1,6 @@
 #include "linear/TBoundedQueue.h"
 
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 TBoundedQueue::AddOutcome TBoundedQueue::Add(int value) {
     if (QueueIn <= LowSlot) {

@@ -1,6 +1,6 @@
 #include "linear/TBoundedStack.h"
 
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 TBoundedStack::AddOutcome TBoundedStack::Push(int value) {
     if (StackTop >= Capacity) {

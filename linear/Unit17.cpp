@@ -1,10 +1,10 @@
 #include "linear/Unit17.h"
 
 #include "linear/PipePictures.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
+#include "text/RefusedText.h"
 #include "ui/TDialogs.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,34 +13,14 @@ TForm17* Form17 = nullptr;
 
 namespace {
 
-// An error box quotes at most this many characters of the refused text, so that a pasted page of
-// digits still gives a box that fits the screen.
-constexpr std::size_t QuotedCharacters = 40;
-
-// The refused text as the error box quotes it, cut after whole UTF-8 characters.
-std::string Quoted(std::string_view text) {
-    std::size_t end = 0;
-    std::size_t characters = 0;
-    while (end < text.size() && characters < QuotedCharacters) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-        ++characters;
-    }
-    std::string quoted = "\"" + std::string(text.substr(0, end));
-    if (end < text.size())
-        quoted += "…";
-    return quoted + "\"";
-}
-
 // Asks for the item to add. A text that is not a whole number is reported, naming the text and
 // where it was to go, and gives no value.
 std::optional<int> AskItem(std::string_view destination) {
     const std::string text = InputBox("Введите целое число", "новый элемент", "1");
     const std::optional<int> value = TryStrToInt(text);
     if (!value)
-        MessageDlg(Quoted(text) + " не является целым числом: " + std::string(destination) +
-                       " ничего не добавлено",
+        MessageDlg(QuoteRefusedText(text, QuoteMarks::Straight) + " не является целым числом: " +
+                       std::string(destination) + " ничего не добавлено",
                    TMsgDlgType::Error, TMsgDlgButtons::OK);
     return value;
 }

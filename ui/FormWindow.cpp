@@ -57,7 +57,7 @@ FormWindow::~FormWindow() {
 
 bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        Screen().SystemActivated(form_);
+        Screen().SystemActivated({}, form_);
     return QWidget::event(event);
 }
 

@@ -9,8 +9,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
+#include <QTranslator>
 
 namespace {
 TApplication* CurrentApplication = nullptr;
@@ -76,13 +76,9 @@ TApplication::~TApplication() {
     forms_.clear();
 }
 
-void TApplication::ApplyFont(QWidget* widget, int pixelSize) {
-    widget->setFont(WindowFont(pixelSize));
-}
-
 void TApplication::Adopt(TForm* form) {
     if (forms_.empty())
-        Screen().SetMainForm(form);
+        Screen().SetMainForm({}, form);
     forms_.push_back(form);
 }
 

@@ -35,10 +35,6 @@ class TApplication {
     std::function<void()> OnStarted;
     const std::string& Title() const { return title_; }
 
-    // The font of every window: "MS Sans Serif" where installed, else Liberation Sans, else
-    // DejaVu Sans, at the given pixel size.
-    static void ApplyFont(class QWidget* widget, int pixelSize);
-
   private:
     void Adopt(TForm* form);
 

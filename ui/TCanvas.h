@@ -20,9 +20,7 @@ class TCanvas {
     TCanvas();
 
     void SetPenColor(TColor color) { penColor_ = color; }
-    TColor PenColor() const { return penColor_; }
     void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
-    int PenWidth() const { return penWidth_; }
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);

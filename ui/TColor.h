@@ -17,7 +17,3 @@ inline constexpr TColor clGray = RGB(128, 128, 128);
 inline constexpr TColor clWhite = RGB(255, 255, 255);
 inline constexpr TColor clBtnHighlight = 0xFF000001;
 inline constexpr TColor clBtnShadow = 0xFF000002;
-
-inline constexpr bool IsSystemColor(TColor c) {
-    return (c & 0xFF000000) != 0;
-}

@@ -19,9 +19,18 @@ std::string& Title() {
     return title;
 }
 
-// What a box answers when it is closed without a button: No to a question, Cancel where that
-// is offered, else OK.
-TModalResult ClosedAnswer(TMsgDlgButtons buttons) {
+} // namespace
+
+// Modal boxes are the toolkit's: the activation that follows their closing runs no handler.
+class TModalScope {
+  public:
+    TModalScope() { Screen().BeginModal({}); }
+    ~TModalScope() { Screen().EndModal({}); }
+    TModalScope(const TModalScope&) = delete;
+    TModalScope& operator=(const TModalScope&) = delete;
+};
+
+TModalResult ClosedBoxAnswer(TMsgDlgButtons buttons) {
     switch (buttons) {
     case TMsgDlgButtons::YesNo:
         return TModalResult::No;
@@ -33,27 +42,20 @@ TModalResult ClosedAnswer(TMsgDlgButtons buttons) {
     return TModalResult::OK;
 }
 
-// Modal boxes are the toolkit's: the activation that follows their closing runs no handler.
-struct ModalScope {
-    ModalScope() { Screen().BeginModal(); }
-    ~ModalScope() { Screen().EndModal(); }
-};
-} // namespace
-
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
-    const ModalScope modal;
+    const TModalScope modal;
     return DialogService().ShowMessage(text, type, buttons);
 }
 
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText) {
-    const ModalScope modal;
+    const TModalScope modal;
     return DialogService().AskText(caption, prompt, defaultText).value_or(defaultText);
 }
 
 std::optional<std::string> FileDialog(TFileDialogKind kind, const std::string& caption,
                                       const std::string& suggested) {
-    const ModalScope modal;
+    const TModalScope modal;
     return DialogService().AskFileName(kind, caption, suggested);
 }
 
@@ -119,7 +121,7 @@ TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgTyp
     case QMessageBox::Cancel:
         return TModalResult::Cancel;
     default:
-        return ClosedAnswer(buttons);
+        return ClosedBoxAnswer(buttons);
     }
 }
 
@@ -150,58 +152,4 @@ std::optional<std::string> TRealDialogService::AskText(const std::string& captio
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue().toStdString();
-}
-
-std::vector<std::string> TScriptedDialogService::MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const TDialogRecord& record : records_)
-        if (record.kind == TDialogRecord::Kind::Message)
-            texts.push_back(record.text);
-    return texts;
-}
-
-void TScriptedDialogService::Clear() {
-    records_.clear();
-    answers_.clear();
-    inputs_.clear();
-    files_.clear();
-    nextAnswer_ = 0;
-    nextInput_ = 0;
-    nextFile_ = 0;
-}
-
-TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDlgType type,
-                                                 TMsgDlgButtons buttons) {
-    const std::string caption = type == TMsgDlgType::Information ? "Информация"
-                                : type == TMsgDlgType::Error     ? "Ошибка"
-                                                                 : ApplicationTitle();
-    records_.push_back({TDialogRecord::Kind::Message, type, buttons, caption, text, {}});
-    if (nextAnswer_ < answers_.size())
-        return answers_[nextAnswer_++];
-    return ClosedAnswer(buttons);
-}
-
-std::optional<std::string> TScriptedDialogService::AskFileName(TFileDialogKind kind,
-                                                               const std::string& caption,
-                                                               const std::string& suggested) {
-    records_.push_back({TDialogRecord::Kind::File,
-                        TMsgDlgType::Custom,
-                        TMsgDlgButtons::OK,
-                        caption,
-                        {},
-                        suggested,
-                        kind});
-    if (nextFile_ < files_.size())
-        return files_[nextFile_++];
-    return std::nullopt;
-}
-
-std::optional<std::string> TScriptedDialogService::AskText(const std::string& caption,
-                                                           const std::string& prompt,
-                                                           const std::string& defaultText) {
-    records_.push_back({TDialogRecord::Kind::Input, TMsgDlgType::Custom, TMsgDlgButtons::OK,
-                        caption, prompt, defaultText});
-    if (nextInput_ < inputs_.size())
-        return inputs_[nextInput_++];
-    return std::nullopt;
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 // Message boxes of the program: information (OK), error reports (OK), and questions of the
 // custom kind (no icon, Yes and No, Yes the default and No on Escape).
@@ -16,7 +15,7 @@ enum class TModalResult { OK, Yes, No, Cancel };
 enum class TFileDialogKind { Open, Save };
 
 // The one replaceable service behind MessageDlg and InputBox. The real one shows Qt's dialogs;
-// tests install a scripted one that records every box and gives planned answers.
+// tests install a scripted one (ui/testing) that records every box and gives planned answers.
 class TDialogService {
   public:
     virtual ~TDialogService() = default;
@@ -32,6 +31,9 @@ class TDialogService {
 };
 
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
+// What a box answers when it is closed without a button: No to a question, Cancel where that is
+// offered, else OK.
+TModalResult ClosedBoxAnswer(TMsgDlgButtons buttons);
 // The text the user typed, or the default text when the box is cancelled.
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText);
@@ -56,47 +58,4 @@ class TRealDialogService : public TDialogService {
                                        const std::string& defaultText) override;
     std::optional<std::string> AskFileName(TFileDialogKind kind, const std::string& caption,
                                            const std::string& suggested) override;
-};
-
-// A dialog as the scripted service saw it.
-struct TDialogRecord {
-    enum class Kind { Message, Input, File };
-    Kind kind = Kind::Message;
-    TMsgDlgType type = TMsgDlgType::Information;
-    TMsgDlgButtons buttons = TMsgDlgButtons::OK;
-    std::string caption;
-    std::string text;
-    std::string defaultText;
-    // File dialogs: which kind.
-    TFileDialogKind fileKind = TFileDialogKind::Open;
-};
-
-class TScriptedDialogService : public TDialogService {
-  public:
-    // Planned answers, used in order; a message box without a plan answers OK (or No to a
-    // question), an input box without a plan is cancelled.
-    void PlanAnswer(TModalResult answer) { answers_.push_back(answer); }
-    void PlanInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
-    // A file dialog without a plan is cancelled.
-    void PlanFileName(std::optional<std::string> path) { files_.push_back(std::move(path)); }
-
-    const std::vector<TDialogRecord>& Records() const { return records_; }
-    std::vector<std::string> MessageTexts() const;
-    void Clear();
-
-    TModalResult ShowMessage(const std::string& text, TMsgDlgType type,
-                             TMsgDlgButtons buttons) override;
-    std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
-                                       const std::string& defaultText) override;
-    std::optional<std::string> AskFileName(TFileDialogKind kind, const std::string& caption,
-                                           const std::string& suggested) override;
-
-  private:
-    std::vector<TDialogRecord> records_;
-    std::vector<TModalResult> answers_;
-    std::vector<std::optional<std::string>> inputs_;
-    std::vector<std::optional<std::string>> files_;
-    std::size_t nextAnswer_ = 0;
-    std::size_t nextInput_ = 0;
-    std::size_t nextFile_ = 0;
 };

@@ -12,11 +12,11 @@ TForm::TForm(const std::string& name) : name_(name), window_(new FormWindow(this
     canvas_.SetPalette(window_->palette());
     canvas_.OnChanged = [this](const QRect& area) { window_->update(area); };
     ApplyBounds();
-    Screen().Register(this);
+    Screen().Register({}, this);
 }
 
 TForm::~TForm() {
-    Screen().Unregister(this);
+    Screen().Unregister({}, this);
     controls_.clear();
     delete window_;
 }
@@ -98,10 +98,10 @@ bool TForm::Visible() const {
     return Screen().IsShown(this);
 }
 void TForm::Show() {
-    Screen().ShowForm(this);
+    Screen().ShowForm({}, this);
 }
 void TForm::Hide() {
-    Screen().HideForm(this);
+    Screen().HideForm({}, this);
 }
 void TForm::AddShortcut(const std::string& keys, std::function<void()> handler) {
     auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(keys)), window_);
@@ -110,5 +110,5 @@ void TForm::AddShortcut(const std::string& keys, std::function<void()> handler) 
 }
 
 void TForm::Close() {
-    Screen().CloseForm(this);
+    Screen().CloseForm({}, this);
 }

@@ -19,11 +19,6 @@ void TLabel::SetCaption(const std::string& caption) {
     Fit();
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-    autoSize_ = autoSize;
-    Fit();
-}
-
 void TLabel::SetFontPixelSize(int pixels) {
     QFont font = label_->font();
     font.setPixelSize(pixels);
@@ -40,8 +35,6 @@ int TLabel::FontPixelSize() const {
 }
 
 void TLabel::Fit() {
-    if (!autoSize_)
-        return;
     const QFontMetrics metrics(label_->font());
     const int width = caption_.empty() ? 0 : metrics.horizontalAdvance(label_->text()) + 1;
     SetBounds(Left(), Top(), width, metrics.height());

@@ -6,16 +6,14 @@
 
 class QLabel;
 
-// A line of text on the form's background. With AutoSize on (the default) it sizes itself to its
-// caption whenever the caption or the font changes.
+// A line of text on the form's background. It sizes itself to its caption whenever the caption or
+// the font changes.
 class TLabel : public TControl {
   public:
     TLabel(TForm* owner, const std::string& name);
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool autoSize);
     void SetFontPixelSize(int pixels);
     // The control this label names: screen readers announce the caption with it.
     void SetFocusControl(TControl* control);
@@ -26,5 +24,4 @@ class TLabel : public TControl {
 
     QLabel* label_;
     std::string caption_;
-    bool autoSize_ = true;
 };

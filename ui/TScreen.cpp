@@ -15,7 +15,7 @@ TScreen& Screen() {
 
 TScreen::TScreen() = default;
 
-void TScreen::Register(TForm* form) {
+void TScreen::Register(Badge<TForm>, TForm* form) {
     forms_.push_back(form);
     if (!filterInstalled_ && qApp) {
         qApp->installEventFilter(this);
@@ -23,7 +23,7 @@ void TScreen::Register(TForm* form) {
     }
 }
 
-void TScreen::Unregister(TForm* form) {
+void TScreen::Unregister(Badge<TForm>, TForm* form) {
     std::erase(forms_, form);
     std::erase(shown_, form);
     if (active_ == form)
@@ -58,7 +58,7 @@ void TScreen::Activate(TForm* form) {
         form->OnActivate();
 }
 
-void TScreen::ShowForm(TForm* form) {
+void TScreen::ShowForm(Badge<TForm>, TForm* form) {
     if (!IsShown(form)) {
         form->ApplyBounds();
         form->window_->show();
@@ -70,7 +70,7 @@ void TScreen::ShowForm(TForm* form) {
         RequestSystemFocus();
 }
 
-void TScreen::HideForm(TForm* form) {
+void TScreen::Hide(TForm* form) {
     if (!IsShown(form))
         return;
     const QRect hidden = form->Bounds();
@@ -88,7 +88,7 @@ void TScreen::HideForm(TForm* form) {
     }
 }
 
-void TScreen::CloseForm(TForm* form) {
+void TScreen::CloseForm(Badge<TForm>, TForm* form) {
     if (form == mainForm_) {
         // Ending the program closes every form: each shown one with unsaved work may refuse.
         for (TForm* other : std::vector<TForm*>(shown_))
@@ -102,7 +102,7 @@ void TScreen::CloseForm(TForm* form) {
     }
     if (form->OnCloseQuery && !form->OnCloseQuery())
         return;
-    HideForm(form);
+    Hide(form);
 }
 
 void TScreen::CoverWipe(TForm* caller, const QRect& cover) {
@@ -113,11 +113,11 @@ void TScreen::CoverWipe(TForm* caller, const QRect& cover) {
             form->canvas_.Wipe();
 }
 
-void TScreen::BeginModal() {
+void TScreen::BeginModal(Badge<TModalScope>) {
     ++modalDepth_;
 }
 
-void TScreen::EndModal() {
+void TScreen::EndModal(Badge<TModalScope>) {
     if (modalDepth_ > 0)
         --modalDepth_;
     RequestSystemFocus();
@@ -128,7 +128,7 @@ void TScreen::ActivateByUser(TForm* form) {
     Activate(form);
 }
 
-void TScreen::SystemActivated(TForm* form) {
+void TScreen::SystemActivated(Badge<FormWindow>, TForm* form) {
     if (form == active_) {
         expectingEcho_ = false;
         return;

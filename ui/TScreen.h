@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Badge.h"
+
 #include <QObject>
 #include <QRect>
 
@@ -7,25 +9,29 @@
 
 #include <vector>
 
+class FormWindow;
+class TApplication;
 class TForm;
+class TModalScope;
 
 // The toolkit's own account of the windows: which forms are shown, in which stacking order, and
 // which one is active. Activation handlers run from here, once per activation, so that the
 // program's sequences do not depend on when a window manager reports focus. The window system's
 // late activation events count only when no show, hide or modal box of the toolkit caused them,
-// that is, when the user brought another window forward.
+// that is, when the user brought another window forward. The hooks that take a Badge are the
+// toolkit's own: forms, the application, the modal boxes and the forms' windows call them.
 class TScreen : public QObject {
   public:
     TScreen();
 
-    void Register(TForm* form);
-    void Unregister(TForm* form);
-    void SetMainForm(TForm* form) { mainForm_ = form; }
+    void Register(Badge<TForm>, TForm* form);
+    void Unregister(Badge<TForm>, TForm* form);
+    void SetMainForm(Badge<TApplication>, TForm* form) { mainForm_ = form; }
     TForm* MainForm() const { return mainForm_; }
 
-    void ShowForm(TForm* form);
-    void HideForm(TForm* form);
-    void CloseForm(TForm* form);
+    void ShowForm(Badge<TForm>, TForm* form);
+    void HideForm(Badge<TForm>, TForm* form) { Hide(form); }
+    void CloseForm(Badge<TForm>, TForm* form);
     bool IsShown(const TForm* form) const;
     TForm* ActiveForm() const { return active_; }
     // Shown forms from the back to the front.
@@ -36,19 +42,20 @@ class TScreen : public QObject {
     void CoverWipe(TForm* caller, const QRect& cover);
 
     // Message and input boxes: no activation handler runs when they close.
-    void BeginModal();
-    void EndModal();
+    void BeginModal(Badge<TModalScope>);
+    void EndModal(Badge<TModalScope>);
 
     // What closing the main form does: ends the message loop, unless a test watches instead.
     std::function<void()> OnTerminate;
 
-    // From the forms' windows.
-    void SystemActivated(TForm* form);
+    // From the forms' windows: the window system made the form's window active.
+    void SystemActivated(Badge<FormWindow>, TForm* form);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Hide(TForm* form);
     void Activate(TForm* form);
     void ActivateByUser(TForm* form);
     void Raise(TForm* form);

@@ -1,6 +1,6 @@
 #include "ui/TWebBrowser.h"
 
-#include "ui/PagePath.h"
+#include "text/PagePath.h"
 #include "ui/WebEngineView.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,6 @@
 
 namespace {
 EngineMode engineMode = EngineMode::Real;
-std::filesystem::path dataFolderOverride;
 
 CreateWebEngineViewFunction LoadEngineModule() {
     static CreateWebEngineViewFunction create = [] {
@@ -52,23 +51,13 @@ TWebBrowser::~TWebBrowser() {
 void TWebBrowser::SetEngineMode(EngineMode mode) {
     engineMode = mode;
 }
-EngineMode TWebBrowser::Mode() {
-    return engineMode;
-}
-
 std::filesystem::path TWebBrowser::DataFolder() {
-    if (!dataFolderOverride.empty())
-        return dataFolderOverride;
     const std::filesystem::path appDir = QCoreApplication::applicationDirPath().toStdString();
     const std::filesystem::path beside = appDir / "data";
     std::error_code error;
     if (std::filesystem::is_directory(beside, error))
         return beside;
     return (appDir / ".." / "share" / "dstutor" / "data").lexically_normal();
-}
-
-void TWebBrowser::SetDataFolder(const std::filesystem::path& folder) {
-    dataFolderOverride = folder;
 }
 
 bool TWebBrowser::CreateEngine() {

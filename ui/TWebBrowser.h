@@ -27,15 +27,12 @@ class TWebBrowser : public TControl {
     const std::filesystem::path& LastFile() const { return lastFile_; }
     int NavigationCount() const { return navigations_; }
     std::string Title() const;
-    bool EngineLoaded() const { return view_ != nullptr; }
     std::function<void(bool ok)> OnLoadFinished;
 
     static void SetEngineMode(EngineMode mode);
-    static EngineMode Mode();
     // The folder that C:\Tavrik\data\ names: beside the executable in the build tree, or
     // <prefix>/share/dstutor/data once installed.
     static std::filesystem::path DataFolder();
-    static void SetDataFolder(const std::filesystem::path& folder);
 
   protected:
     void BoundsChanged() override;

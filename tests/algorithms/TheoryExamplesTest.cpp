@@ -1,74 +1,231 @@
 // The worked examples of the four theory pages, run in the real windows on the shipped sample
-// files: every label text the page shows after every step is what the window shows.
+// files. Each page holds a grid with one group of rows per step: every cell (one per vertex for
+// the per-vertex arrays, one for the queue, the stack and the spanning tree's a, b and l) and the
+// colour each cell gives its vertex must be what the window shows after that step.
 #include "tests/graph/GraphWindowDriver.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 
 using namespace graphwindows;
 
 namespace {
 
-struct TraceRow {
-    QStringList labels;
-    QString message;
+struct GridCell {
+    QString array;
+    int vertex = 0; // 0 for a cell that stands for the whole array
+    QString text;
+    QString colour;    // the cell's sq-... class without the prefix, empty when it has none
+    bool bold = false; // the page marks the cell as changed by this step
 };
 
-struct Trace {
+struct GridStep {
+    int number = 0;
+    QList<int> lines;
+    QString message;
+    QString explain;
+    QList<GridCell> cells;
+};
+
+struct Grid {
     QString window;
     QString file;
     QString start;
-    QList<TraceRow> rows;
+    int pseudoCodeLines = 0;
+    QString algorithm;
+    QList<GridStep> steps;
 };
 
-Trace ReadTrace(const QString& page) {
+QString Attribute(const QString& attributes, const QString& name) {
+    const QRegularExpression re(QString(R"re((?:^|\s)%1="([^"]*)")re").arg(name));
+    return re.match(attributes).captured(1);
+}
+
+QString PlainText(QString html) {
+    html.remove(QRegularExpression("<[^>]*>"));
+    html.replace("&nbsp;", " ").replace(QChar(0x00A0), ' ');
+    return html.simplified();
+}
+
+Grid ReadGrid(const QString& page) {
     QFile file(QString(DSTUTOR_PAGES) + "/" + page);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString html = QString::fromUtf8(file.readAll());
-    Trace trace;
-    const QRegularExpression table(R"(<table class="trace"([^>]*)>(.*?)</table>)",
-                                   QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch t = table.match(html);
+    const auto dotAll = QRegularExpression::DotMatchesEverythingOption;
+    Grid grid;
+    const QRegularExpressionMatch code =
+        QRegularExpression(R"re(<ol class="pseudocode" data-algorithm="([a-z]+)">(.*?)</ol>)re",
+                           dotAll)
+            .match(html);
+    grid.algorithm = code.captured(1);
+    grid.pseudoCodeLines = static_cast<int>(code.captured(2).count("<li>"));
+    const QRegularExpressionMatch t =
+        QRegularExpression(R"(<table class="grid"([^>]*)>(.*?)</table>)", dotAll).match(html);
     if (!t.hasMatch())
-        return {};
-    const auto attribute = [&](const char* name) {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QString(R"re(%1="([^"]*)")re").arg(name)).match(t.captured(1));
-        return m.captured(1);
-    };
-    trace.window = attribute("data-window");
-    trace.file = attribute("data-file");
-    trace.start = attribute("data-start");
-    const QRegularExpression row(R"(<tr data-step="\d+"([^>]*)>(.*?)</tr>)",
-                                 QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpression label(R"(<td class="lbl">(.*?)</td>)");
-    for (auto rows = row.globalMatch(t.captured(2)); rows.hasNext();) {
-        const QRegularExpressionMatch r = rows.next();
-        TraceRow traceRow;
-        traceRow.message =
-            QRegularExpression(R"re(data-message="([^"]*)")re").match(r.captured(1)).captured(1);
-        for (auto cells = label.globalMatch(r.captured(2)); cells.hasNext();)
-            traceRow.labels << cells.next().captured(1);
-        trace.rows << traceRow;
+        return grid;
+    grid.window = Attribute(t.captured(1), "data-window");
+    grid.file = Attribute(t.captured(1), "data-file");
+    grid.start = Attribute(t.captured(1), "data-start");
+    const QRegularExpression body(R"(<tbody([^>]*)>(.*?)</tbody>)", dotAll);
+    const QRegularExpression cell(R"(<td([^>]*)>(.*?)</td>)", dotAll);
+    for (auto bodies = body.globalMatch(t.captured(2)); bodies.hasNext();) {
+        const QRegularExpressionMatch b = bodies.next();
+        GridStep step;
+        step.number = Attribute(b.captured(1), "data-step").toInt();
+        for (const QString& line :
+             Attribute(b.captured(1), "data-lines").split(',', Qt::SkipEmptyParts))
+            step.lines << line.toInt();
+        step.message = Attribute(b.captured(1), "data-message");
+        for (auto cells = cell.globalMatch(b.captured(2)); cells.hasNext();) {
+            const QRegularExpressionMatch c = cells.next();
+            const QString attributes = c.captured(1);
+            if (Attribute(attributes, "class") == "explain")
+                step.explain = PlainText(c.captured(2));
+            const QString array = Attribute(attributes, "data-array");
+            if (array.isEmpty())
+                continue;
+            GridCell gridCell{array,
+                              Attribute(attributes, "data-vertex").toInt(),
+                              PlainText(c.captured(2)),
+                              {},
+                              c.captured(2).contains("<b>")};
+            for (const QString& name : Attribute(attributes, "class").split(' '))
+                if (name.startsWith("sq-"))
+                    gridCell.colour = name.mid(3);
+            step.cells << gridCell;
+        }
+        grid.steps << step;
     }
-    return trace;
-}
-
-// The labels a trace's columns stand for, in the page's column order.
-QList<TLabel*> Columns(TGraphWindow* window, const QString& kind) {
-    if (kind == "dijkstra")
-        return {window->Label2, window->Label3, window->Label5};
-    if (kind == "kruskal")
-        return {window->Label3, window->Label4, window->Label5};
-    return {window->Label3, window->Label2}; // queue or stack, then c
+    return grid;
 }
 
 QString Shown(const TLabel* label) {
-    QString text = QString::fromStdString(label->Caption());
-    while (text.endsWith(' '))
-        text.chop(1);
-    return text;
+    return QString::fromStdString(label->Caption());
+}
+
+// The label that shows an array, with the prefix the label starts with.
+TLabel* LabelOf(TGraphWindow* window, const QString& kind, const QString& array) {
+    static const QMap<QString, QMap<QString, int>> labels{
+        {"dijkstra", {{"f", 2}, {"d", 3}, {"p", 5}}},
+        {"bfs", {{"c", 2}, {"q", 3}}},
+        {"dfs", {{"c", 2}, {"s", 3}}},
+        {"kruskal", {{"a", 3}, {"b", 4}, {"l", 5}}}};
+    switch (labels.value(kind).value(array)) {
+    case 2:
+        return window->Label2;
+    case 3:
+        return window->Label3;
+    case 4:
+        return window->Label4;
+    case 5:
+        return window->Label5;
+    default:
+        return nullptr;
+    }
+}
+
+// The colour the window last drew vertex v's square in, from the canvas record.
+std::optional<TColor> SquareColour(TGraphWindow* window, int vertex) {
+    const TCanvasOp square = Square(window, clBlack, 3, vertex);
+    const std::vector<TCanvasOp>& ops = window->Canvas()->Ops();
+    for (auto op = ops.rbegin(); op != ops.rend(); ++op)
+        if (op->kind == TCanvasOp::Kind::Rectangle && op->x1 == square.x1 && op->y1 == square.y1 &&
+            op->x2 == square.x2 && op->y2 == square.y2)
+            return op->color;
+    return std::nullopt;
+}
+
+std::optional<TColor> NamedColour(const QString& name) {
+    static const QMap<QString, TColor> colours{
+        {"red", clRed}, {"blue", clBlue}, {"gray", clGray}, {"black", clBlack}};
+    if (!colours.contains(name))
+        return std::nullopt;
+    return colours.value(name);
+}
+
+// Compares one step's cells with the window; returns what differs, empty when all agree.
+QStringList Differences(TGraphWindow* window, const QString& kind, const GridStep& step) {
+    QStringList differences;
+    const int n = window->Graph().n;
+    QMap<QString, QStringList> perVertex; // array -> cell texts in vertex order
+    QMap<int, QString> vertexColour;
+    for (const GridCell& cell : step.cells) {
+        if (cell.vertex == 0) {
+            TLabel* label = LabelOf(window, kind, cell.array);
+            const QString shown = label ? Shown(label).trimmed() : QString();
+            const QString expected = cell.array + "=" + cell.text;
+            if (shown != expected)
+                differences
+                    << QString("%1: window \"%2\", page \"%3\"").arg(cell.array, shown, expected);
+            continue;
+        }
+        if (cell.vertex != perVertex[cell.array].size() + 1)
+            differences
+                << QString("%1: cell of vertex %2 out of order").arg(cell.array).arg(cell.vertex);
+        perVertex[cell.array] << cell.text;
+        if (cell.colour.isEmpty())
+            differences << QString("%1[%2]: no colour").arg(cell.array).arg(cell.vertex);
+        else if (vertexColour.contains(cell.vertex) && vertexColour[cell.vertex] != cell.colour)
+            differences << QString("vertex %1: cells of one step in two colours").arg(cell.vertex);
+        vertexColour[cell.vertex] = cell.colour;
+    }
+    for (auto array = perVertex.cbegin(); array != perVertex.cend(); ++array) {
+        QStringList shown;
+        if (array.key() == "colour") {
+            for (int v = 1; v <= n; ++v)
+                shown << QString::number(Form14->Tree().VertexColour[static_cast<std::size_t>(v)]);
+        } else {
+            TLabel* label = LabelOf(window, kind, array.key());
+            const QString text = label ? Shown(label) : QString();
+            if (!text.startsWith(array.key() + "="))
+                differences << QString("%1: label reads \"%2\"").arg(array.key(), text);
+            shown = text.mid(array.key().size() + 1).split(' ', Qt::SkipEmptyParts);
+        }
+        if (shown != array.value())
+            differences << QString("%1: window %2, page %3")
+                               .arg(array.key(), shown.join(' '), array.value().join(' '));
+    }
+    if (vertexColour.size() != n)
+        differences
+            << QString("%1 vertices coloured, the graph has %2").arg(vertexColour.size()).arg(n);
+    QMap<int, TColor> drawn;
+    for (int v = 1; v <= n; ++v) {
+        const std::optional<TColor> colour = SquareColour(window, v);
+        if (!colour) {
+            differences << QString("vertex %1: no square drawn").arg(v);
+            continue;
+        }
+        drawn[v] = *colour;
+        if (kind == "kruskal")
+            continue;
+        const std::optional<TColor> expected = NamedColour(vertexColour.value(v));
+        if (!expected || *expected != *colour)
+            differences << QString("vertex %1: square #%2, page %3")
+                               .arg(v)
+                               .arg(*colour, 6, 16, QChar('0'))
+                               .arg(vertexColour.value(v));
+    }
+    // The spanning tree window draws each colour class in a random colour: the page's classes
+    // must be the window's, and a class's number is the colour number its vertices hold.
+    if (kind == "kruskal") {
+        for (int v = 1; v <= n; ++v) {
+            if (vertexColour.value(v) != "c" + perVertex.value("colour").value(v - 1))
+                differences << QString("vertex %1: class %2, colour number %3")
+                                   .arg(v)
+                                   .arg(vertexColour.value(v),
+                                        perVertex.value("colour").value(v - 1));
+            for (int w = v + 1; w <= n; ++w)
+                if ((vertexColour.value(v) == vertexColour.value(w)) !=
+                    (drawn.value(v) == drawn.value(w)))
+                    differences << QString("vertices %1 and %2: the page and the window disagree "
+                                           "on whether they share a colour")
+                                       .arg(v)
+                                       .arg(w);
+        }
+    }
+    return differences;
 }
 
 } // namespace
@@ -95,35 +252,52 @@ class TheoryExamplesTest : public QObject {
     void workedExamples() {
         QFETCH(QString, page);
         QFETCH(QString, kind);
-        const Trace trace = ReadTrace(page);
-        QCOMPARE(trace.window, kind);
-        QVERIFY(trace.rows.size() >= 3);
+        const Grid grid = ReadGrid(page);
+        QCOMPARE(grid.window, kind);
+        QCOMPARE(grid.algorithm, kind);
+        QVERIFY(grid.steps.size() >= 3);
+        QVERIFY(!grid.steps.back().message.isEmpty());
         const QMap<QString, TGraphWindow*> windows{
             {"dijkstra", Form4}, {"bfs", Form12}, {"dfs", Form16}, {"kruskal", Form14}};
         TGraphWindow* window = windows.value(kind);
         Open(window);
-        Load(window, std::string(DSTUTOR_SAMPLES) + "/" + trace.file.toStdString());
+        Load(window, std::string(DSTUTOR_SAMPLES) + "/" + grid.file.toStdString());
         QVERIFY(windowset::MessageTexts().empty());
         if (kind != "kruskal")
-            Choose(window, trace.start.toStdString());
-        const QList<TLabel*> columns = Columns(window, kind);
-        for (int step = 0; step < trace.rows.size(); ++step) {
-            const TraceRow& row = trace.rows[step];
-            if (step > 0) {
+            Choose(window, grid.start.toStdString());
+        QMap<QString, QString> previous; // "array/vertex" -> the cell's text after the last step
+        for (int index = 0; index < grid.steps.size(); ++index) {
+            const GridStep& step = grid.steps[index];
+            const QString where = QString("step %1: ").arg(step.number);
+            QVERIFY2(step.number == index, qPrintable(where + "steps out of order"));
+            QVERIFY2(!step.explain.isEmpty(), qPrintable(where + "no explanation"));
+            QVERIFY2(!step.lines.isEmpty(), qPrintable(where + "no pseudo-code lines"));
+            for (int line : step.lines)
+                QVERIFY2(line >= 1 && line <= grid.pseudoCodeLines,
+                         qPrintable(where + QString("no pseudo-code line %1").arg(line)));
+            if (index > 0) {
                 windowset::Dialogs().Clear();
                 window->Button2->Click();
             }
-            if (!row.message.isEmpty()) {
+            if (!step.message.isEmpty()) {
+                QVERIFY2(step.cells.isEmpty(), qPrintable(where + "a message step shows cells"));
                 QCOMPARE(windowset::MessageTexts(),
-                         std::vector<std::string>{row.message.toStdString()});
+                         std::vector<std::string>{step.message.toStdString()});
                 continue;
             }
-            QCOMPARE(row.labels.size(), columns.size());
-            for (int c = 0; c < columns.size(); ++c) {
-                const QString context = QString("step %1, column %2").arg(step).arg(c);
-                QVERIFY2(Shown(columns[c]) == row.labels[c],
-                         qPrintable(context + ": window " + Shown(columns[c]) + ", page " +
-                                    row.labels[c]));
+            QVERIFY2(windowset::MessageTexts().empty(),
+                     qPrintable(where + "the window showed a message"));
+            const QStringList differences = Differences(window, kind, step);
+            QVERIFY2(differences.isEmpty(), qPrintable(where + differences.join("; ")));
+            // A cell is bold exactly when the step changed it.
+            for (const GridCell& cell : step.cells) {
+                const QString key = cell.array + "/" + QString::number(cell.vertex);
+                const bool changed =
+                    index > 0 && previous.contains(key) && previous[key] != cell.text;
+                QVERIFY2(cell.bold == changed, qPrintable(where + key +
+                                                          (changed ? " changed but is not bold"
+                                                                   : " is bold but unchanged")));
+                previous[key] = cell.text;
             }
         }
         window->Close();

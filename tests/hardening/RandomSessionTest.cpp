@@ -20,7 +20,7 @@
 #include "tests/hardening/Watchdog.h"
 #include "ui/CaptionButton.h"
 #include "ui/DecimalSeparator.h"
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 #include "ui/TScreen.h"
 
 #include <QDir>

@@ -433,8 +433,9 @@ class LinearWindowTest : public QObject {
                                        << "\"-2147483649\"";
         QTest::newRow("100 000 digits")
             << QString(100000, QChar('7')) << "\"" + QString(40, QChar('7')) + "…\"";
+        // Forty bytes: twenty two-byte letters.
         QTest::newRow("Cyrillic cut after whole letters")
-            << QString(50, QChar(0x0436)) << "\"" + QString(40, QChar(0x0436)) + "…\"";
+            << QString(50, QChar(0x0436)) << "\"" + QString(20, QChar(0x0436)) + "…\"";
         QTest::newRow("Arabic-Indic digits") << "١٢٣"
                                              << "\"١٢٣\"";
         QTest::newRow("fullwidth digits") << "１２"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TDialogs.h"
+#include "ui/testing/TScriptedDialogService.h"
 
 #include <QObject>
 

@@ -4,6 +4,7 @@
 #include "ui/TButton.h"
 #include "ui/TComboBox.h"
 #include "ui/TDialogs.h"
+#include "ui/testing/TScriptedDialogService.h"
 #include "ui/TForm.h"
 #include "ui/TScreen.h"
 

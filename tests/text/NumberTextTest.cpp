@@ -1,5 +1,5 @@
 // Number texts: the general format of reals, and whole numbers typed by the student.
-#include "ui/NumberText.h"
+#include "text/NumberText.h"
 
 #include <gtest/gtest.h>
 

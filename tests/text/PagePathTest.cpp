@@ -1,5 +1,5 @@
 // The fixed Windows page paths, mapped onto the program's data folder.
-#include "ui/PagePath.h"
+#include "text/PagePath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/PagePath.h"
+#include "text/PagePath.h"
 
 #include <system_error>
 

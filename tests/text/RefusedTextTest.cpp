@@ -1,0 +1,34 @@
+// The quoting of a refused text in a message box, shared by the graph reader and the linear window.
+#include "text/RefusedText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(QuoteRefusedTextTest, ChecksUtf8AndCutsAtFortyBytesBetweenCharacters) {
+    struct Case {
+        std::string text;
+        QuoteMarks marks;
+        std::string quoted;
+    };
+    const std::string forty(40, '7');
+    const std::string cyrillic20 = "жжжжжжжжжжжжжжжжжжжж";
+    const std::vector<Case> cases = {
+        {"", QuoteMarks::Straight, "\"\""},
+        {"1,5", QuoteMarks::Guillemets, "«1,5»"},
+        {forty, QuoteMarks::Straight, "\"" + forty + "\""},
+        {forty + "7", QuoteMarks::Straight, "\"" + forty + "…\""},
+        // Forty bytes are twenty two-byte letters, not forty letters.
+        {cyrillic20 + "ж", QuoteMarks::Straight, "\"" + cyrillic20 + "…\""},
+        // A letter that would pass the 40 bytes is left out whole.
+        {std::string(39, 'x') + "жж", QuoteMarks::Guillemets, "«" + std::string(39, 'x') + "…»"},
+        // Bytes outside well-formed UTF-8 (Windows-1251, a cut sequence, a surrogate) are
+        // replaced one by one.
+        {"\xEF\xFF\xF2\xFC", QuoteMarks::Guillemets, "«\uFFFD\uFFFD\uFFFD\uFFFD»"},
+        {"7\xD0", QuoteMarks::Straight, "\"7\uFFFD\""},
+        {"\xED\xA0\x80", QuoteMarks::Guillemets, "«\uFFFD\uFFFD\uFFFD»"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuoteRefusedText(c.text, c.marks), c.quoted) << c.text;
+}

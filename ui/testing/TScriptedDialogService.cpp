@@ -1,0 +1,55 @@
+#include "ui/testing/TScriptedDialogService.h"
+
+std::vector<std::string> TScriptedDialogService::MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const TDialogRecord& record : records_)
+        if (record.kind == TDialogRecord::Kind::Message)
+            texts.push_back(record.text);
+    return texts;
+}
+
+void TScriptedDialogService::Clear() {
+    records_.clear();
+    answers_.clear();
+    inputs_.clear();
+    files_.clear();
+    nextAnswer_ = 0;
+    nextInput_ = 0;
+    nextFile_ = 0;
+}
+
+TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDlgType type,
+                                                 TMsgDlgButtons buttons) {
+    const std::string caption = type == TMsgDlgType::Information ? "Информация"
+                                : type == TMsgDlgType::Error     ? "Ошибка"
+                                                                 : ApplicationTitle();
+    records_.push_back({TDialogRecord::Kind::Message, type, buttons, caption, text, {}});
+    if (nextAnswer_ < answers_.size())
+        return answers_[nextAnswer_++];
+    return ClosedBoxAnswer(buttons);
+}
+
+std::optional<std::string> TScriptedDialogService::AskFileName(TFileDialogKind kind,
+                                                               const std::string& caption,
+                                                               const std::string& suggested) {
+    records_.push_back({TDialogRecord::Kind::File,
+                        TMsgDlgType::Custom,
+                        TMsgDlgButtons::OK,
+                        caption,
+                        {},
+                        suggested,
+                        kind});
+    if (nextFile_ < files_.size())
+        return files_[nextFile_++];
+    return std::nullopt;
+}
+
+std::optional<std::string> TScriptedDialogService::AskText(const std::string& caption,
+                                                           const std::string& prompt,
+                                                           const std::string& defaultText) {
+    records_.push_back({TDialogRecord::Kind::Input, TMsgDlgType::Custom, TMsgDlgButtons::OK,
+                        caption, prompt, defaultText});
+    if (nextInput_ < inputs_.size())
+        return inputs_[nextInput_++];
+    return std::nullopt;
+}
