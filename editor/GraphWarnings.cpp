@@ -68,9 +68,13 @@ std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph) {
     std::map<std::pair<int, int>, int> pairs;
     for (const GraphEdgeRecord& edge : graph.edges)
         ++pairs[{std::min(edge.from, edge.to), std::max(edge.from, edge.to)}];
-    const auto joined = [&](int i, int j) {
-        return pairs.contains({std::min(i, j), std::max(i, j)});
-    };
+    // Looked up n³ times below: a table, not the map.
+    std::vector<std::vector<char>> adjacent(std::size_t(n + 1),
+                                            std::vector<char>(std::size_t(n + 1)));
+    for (const auto& [ends, count] : pairs)
+        adjacent[std::size_t(ends.first)][std::size_t(ends.second)] =
+            adjacent[std::size_t(ends.second)][std::size_t(ends.first)] = 1;
+    const auto joined = [&](int i, int j) { return adjacent[std::size_t(i)][std::size_t(j)] != 0; };
 
     std::map<Pixel, std::vector<int>> places;
     for (int i = 1; i <= n; ++i)
