@@ -10,6 +10,7 @@
 #include "ui/TScreen.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -209,6 +210,39 @@ class GraphEditorTest : public QObject {
         Keys(list, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(FileBytes(path), std::string("1 0\n4 0.5\n"));
         QVERIFY(!e.Document().Modified());
+    }
+
+    void theListsAreTablesToAScreenReader() {
+        TGraphEditor& e = Editor();
+        WriteFile(Path("lists.txt"), "2 1\n0 0\n3 4\n1 2\n");
+        QVERIFY(e.OpenFile(Path("lists.txt")));
+        struct Expected {
+            TListView* list;
+            const char* name;
+            std::vector<const char*> headings;
+            int rows;
+            const char* lastCell;
+        };
+        for (const Expected& expected :
+             {Expected{e.ListVertices, "вершины", {"x", "y"}, 2, "4"},
+              Expected{e.ListEdges, "рёбра", {"из", "в", "длина"}, 1, "5"}}) {
+            QAccessibleInterface* table =
+                QAccessible::queryAccessibleInterface(expected.list->Widget());
+            QVERIFY(table);
+            QCOMPARE(table->role(), QAccessible::Table);
+            QCOMPARE(table->text(QAccessible::Name), QString(expected.name));
+            QAccessibleTableInterface* cells = table->tableInterface();
+            QVERIFY(cells);
+            QCOMPARE(cells->columnCount(), int(expected.headings.size()));
+            QCOMPARE(cells->rowCount(), expected.rows);
+            for (int c = 0; c < cells->columnCount(); ++c)
+                QCOMPARE(cells->columnDescription(c), QString(expected.headings[std::size_t(c)]));
+            // Rows are numbered as the vertices and edge records are.
+            QCOMPARE(cells->rowDescription(expected.rows - 1), QString::number(expected.rows));
+            QCOMPARE(
+                cells->cellAt(expected.rows - 1, cells->columnCount() - 1)->text(QAccessible::Name),
+                QString(expected.lastCell));
+        }
     }
 
     void mouseEditsOnTheArea() {
