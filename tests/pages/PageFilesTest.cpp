@@ -1,6 +1,7 @@
 // The nineteen course pages as the build packs them: each is there, is a well-formed single-file
 // MHTML archive, and loads in the real web engine with its title and no error page. A page that
 // is missing shows the engine's own error page inside the control.
+#include "tests/pages/CoursePageNames.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TWebBrowser.h"
@@ -11,28 +12,6 @@
 #include <iterator>
 
 namespace {
-const char* const PageNames[] = {
-    "структуры данных.mht",
-    "простые.mht",
-    "массив.mht",
-    "Стек.mht",
-    "Очередь.mht",
-    "Дек.mht",
-    "графы.mht",
-    "Алгоритм Дейкстры.mht",
-    "Алгоритм ДейкстрыТ.mht",
-    "Поиск в ширину.mht",
-    "Поиск в ширинуТ.mht",
-    "Поиск в глубину.mht",
-    "Поиск в глубинуТ.mht",
-    "Алгоритм Краскала.mht",
-    "Алгоритм КраскалаТ.mht",
-    "help.mht",
-    "help1.mht",
-    "help2.mht",
-    "help3.mht",
-};
-
 class PageForm : public TForm {
   public:
     PageForm() : TForm("PageForm") {
@@ -58,7 +37,7 @@ class PageFilesTest : public QObject {
 
     void pages_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : PageNames)
+        for (const char* name : CoursePageNames)
             QTest::newRow(name) << QString::fromUtf8(name);
     }
 

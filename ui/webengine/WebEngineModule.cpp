@@ -7,11 +7,28 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace {
+
+// Links to an anchor of the same page. The engine treats a fragment link inside an MHTML archive as
+// a load of another local file and refuses it, so the course pages' tables of contents would do
+// nothing. This handler scrolls to the anchor instead. It runs in the application's own script
+// world, which the page cannot reach and which the page's settings (scripts off) leave running.
+const char* const AnchorLinksScript = R"JS(
+document.addEventListener('click', (event) => {
+  const link = event.target.closest ? event.target.closest('a[href^="#"]') : null;
+  if (!link) return;
+  event.preventDefault();
+  const id = decodeURIComponent(link.getAttribute('href').slice(1));
+  const target = id ? document.getElementById(id) : document.documentElement;
+  if (target) target.scrollIntoView();
+}, true);
+)JS";
 
 class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
   public:
@@ -32,6 +49,13 @@ class EngineView : public WebEngineView {
         page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         page->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        QWebEngineScript anchorLinks;
+        anchorLinks.setName(QStringLiteral("anchor links"));
+        anchorLinks.setWorldId(QWebEngineScript::ApplicationWorld);
+        anchorLinks.setInjectionPoint(QWebEngineScript::DocumentReady);
+        anchorLinks.setRunsOnSubFrames(false);
+        anchorLinks.setSourceCode(QString::fromUtf8(AnchorLinksScript));
+        page->scripts().insert(anchorLinks);
         view_->setPage(page);
         QObject::connect(view_, &QWebEngineView::loadFinished, [this](bool ok) {
             if (OnLoadFinished)
