@@ -26,6 +26,8 @@ template <class Run> class TSearchWindow : public TGraphWindow {
     void Button4Click();    // run to the end
 
     const Run& Search() const { return search_; }
+    std::any SaveRun() const override { return search_; }
+    void RestoreRun(const std::any& state) override { search_ = std::any_cast<Run>(state); }
 
   protected:
     TSearchWindow(const std::string& name, GraphWindowDesign design);
@@ -63,14 +65,18 @@ template <class Run> void TSearchWindow<Run>::Button1Click() {
         return;
     FillMatrixGrid(*StringGrid1, graph_);
     RefillChooser();
+    RunChanged(GraphRunEvent::Reset);
 }
 
 template <class Run> void TSearchWindow<Run>::ComboBox2Change() {
     const std::optional<int> start = TakeChoice();
-    if (!start)
+    if (!start) {
+        RunChanged(GraphRunEvent::Reset);
         return;
+    }
     search_.Start(*start);
     ShowStart(*start);
+    RunChanged(GraphRunEvent::Started);
 }
 
 template <class Run> void TSearchWindow<Run>::Button2Click() {
@@ -86,6 +92,7 @@ template <class Run> void TSearchWindow<Run>::Button2Click() {
     for (const int j : step->reached)
         DrawReachedVertex(*Canvas(), picture_.layout, step->v, j);
     ShowState();
+    RunChanged(GraphRunEvent::Stepped);
 }
 
 template <class Run> void TSearchWindow<Run>::ShowVisited() {

@@ -59,8 +59,10 @@ TForm14::TForm14() : TGraphWindow("Form14", Design()) {
 void TForm14::Button1Click() {
     const std::string fileName = Edit1->Text();
     tree_.BeginLoad();
-    if (!AcceptGraphFile(fileName))
+    if (!AcceptGraphFile(fileName)) {
+        RunChanged(GraphRunEvent::Reset);
         return;
+    }
     tree_.AcceptGraph(graph_.n);
     ShowLength();
     FillMatrixGrid(*StringGrid1, graph_);
@@ -71,6 +73,7 @@ void TForm14::Button1Click() {
     }
     ShowAB();
     DrawSquares();
+    RunChanged(GraphRunEvent::Started);
 }
 
 void TForm14::Button2Click() {
@@ -83,6 +86,7 @@ void TForm14::Button2Click() {
         ShowSolvedMessage();
         return;
     case SpanningTreeOutcome::NoEdge:
+        RunChanged(GraphRunEvent::Stepped);
         return;
     case SpanningTreeOutcome::Joined:
         break;
@@ -94,6 +98,7 @@ void TForm14::Button2Click() {
     ShowLength();
     ShowAB();
     DrawSquares();
+    RunChanged(GraphRunEvent::Stepped);
 }
 
 void TForm14::Button4Click() {

@@ -14,6 +14,10 @@ class TForm14 : public TGraphWindow {
     void Button4Click(); // run to the end
 
     const SpanningTreeRun& Tree() const { return tree_; }
+    std::any SaveRun() const override { return tree_; }
+    void RestoreRun(const std::any& state) override {
+        tree_ = std::any_cast<SpanningTreeRun>(state);
+    }
 
   private:
     void ShowAB();

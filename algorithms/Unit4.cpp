@@ -74,17 +74,21 @@ void TForm4::Button1Click() {
         return;
     RefillChooser();
     FillMatrixGrid(*StringGrid1, graph_);
+    RunChanged(GraphRunEvent::Reset);
 }
 
 void TForm4::ComboBox1Change() {
     const std::optional<int> start = TakeChoice();
-    if (!start)
+    if (!start) {
+        RunChanged(GraphRunEvent::Reset);
         return;
+    }
     dijkstra_.Start(graph_, *start);
     ShowF();
     ShowD();
     ShowP();
     DrawPicture(VertexSquares::BlueWithRedStart, *start);
+    RunChanged(GraphRunEvent::Started);
 }
 
 void TForm4::Button2Click() {
@@ -118,6 +122,7 @@ void TForm4::Button2Click() {
     ShowF();
     ShowD();
     ShowP();
+    RunChanged(GraphRunEvent::Stepped);
 }
 
 void TForm4::Button4Click() {

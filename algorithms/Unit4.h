@@ -15,6 +15,10 @@ class TForm4 : public TGraphWindow {
     void Button4Click();    // run to the end
 
     const DijkstraRun& Dijkstra() const { return dijkstra_; }
+    std::any SaveRun() const override { return dijkstra_; }
+    void RestoreRun(const std::any& state) override {
+        dijkstra_ = std::any_cast<DijkstraRun>(state);
+    }
 
   private:
     void ShowF();

@@ -8,6 +8,7 @@
 #include "app/main.h"
 #include "editor/TGraphEditor.h"
 #include "graph/Unit11.h"
+#include "lab/GraphLab.h"
 #include "linear/Unit17.h"
 #include "pages/Unit18.h"
 #include "pages/Unit19.h"
@@ -37,6 +38,8 @@ void CreateWindowSet(TApplication& application) {
     application.CreateForm(Form18);
     application.CreateForm(Form19);
     SetMainMenuReturn([](MenuBranch branch) { Form1->ShowWithBranch(branch); });
+    AttachGraphLabs();
+    AddGraphEditorMenuItems();
     // The editor opens a graph window as the graph topic menu's buttons do.
     SetGraphWindowOpener([](TGraphWindow& window) {
         if (&window == Form12)

@@ -12,6 +12,7 @@
 #include "ui/TApplication.h"
 #include "ui/TColor.h"
 #include "ui/TDialogs.h"
+#include "ui/TPopupMenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -805,6 +806,17 @@ TGraphEditor& OpenGraphEditor(const std::string& path) {
 
 TGraphEditor* GraphEditorIfMade() {
     return Editor;
+}
+
+void AddGraphEditorMenuItems() {
+    for (const GraphWindowChoice& choice : WindowChoices) {
+        TGraphWindow* window = choice.window();
+        TPopupMenu& menu = *window->PopupMenu();
+        if (!menu.Empty())
+            menu.AddSeparator();
+        menu.AddItem(EditGraphMenuItem, "Ctrl+E",
+                     [window] { OpenGraphEditor(window->Edit1->Text()); });
+    }
 }
 
 void SetGraphWindowOpener(std::function<void(TGraphWindow&)> opener) {

@@ -162,6 +162,13 @@ TGraphEditor& OpenGraphEditor(const std::string& path);
 // The editor if it has been made, else null.
 TGraphEditor* GraphEditorIfMade();
 
+// The item of the graph windows' right-button menu that opens the editor on the file named in the
+// window's file box.
+inline constexpr const char* EditGraphMenuItem = "редактировать граф…";
+
+// Adds EditGraphMenuItem (Ctrl+E) to the right-button menus of the four graph windows.
+void AddGraphEditorMenuItems();
+
 // How "открыть в окне…" brings a graph window up the way the graph topic menu does (its place,
 // size and caption). The editor sits below the topic menu and cannot name it: start-up sets this.
 void SetGraphWindowOpener(std::function<void(TGraphWindow&)> opener);

@@ -252,6 +252,7 @@ void TGraphWindow::ShowNotStartedMessage() const {
 
 void TGraphWindow::ShowSolvedMessage() const {
     MessageDlg(design_.solvedMessage, TMsgDlgType::Information, TMsgDlgButtons::OK);
+    RunChanged(GraphRunEvent::Solved);
 }
 
 void TGraphWindow::DrawPicture(VertexSquares squares, int start) {

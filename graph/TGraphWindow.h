@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/GraphPicture.h"
+#include "graph/GraphRunEvent.h"
 #include "graph/GraphWindowDesign.h"
 #include "graph/TGraphData.h"
 #include "graph/WeightRule.h"
@@ -12,6 +13,8 @@
 #include "ui/TMemo.h"
 #include "ui/TStringGrid.h"
 
+#include <any>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,6 +48,13 @@ class TGraphWindow : public TForm {
     // The chooser of the window, null in the spanning tree window.
     TComboBox* Chooser() const;
 
+    // Told after every start, step and reset of the window's algorithm.
+    std::function<void(GraphRunEvent)> OnRunChanged;
+    // A copy of the algorithm's state, and putting one back: the lab steps back by putting back
+    // the state after the start and pressing the step button again.
+    virtual std::any SaveRun() const = 0;
+    virtual void RestoreRun(const std::any& state) = 0;
+
     void FormCreate();
     void FormActivate();
     void Button3Click();
@@ -68,6 +78,10 @@ class TGraphWindow : public TForm {
     void ShowSolvedMessage() const;
 
     void DrawPicture(VertexSquares squares, int start);
+    void RunChanged(GraphRunEvent event) const {
+        if (OnRunChanged)
+            OnRunChanged(event);
+    }
 
     TGraphData graph_;
     GraphPicture picture_;

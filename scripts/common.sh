@@ -13,6 +13,7 @@ DSTUTOR_TEST_PACKAGES=(
     xvfb xauth openbox libx11-dev libxtst-dev
     dpkg-dev file appstream desktop-file-utils
     python3-pyatspi at-spi2-core dbus-daemon
+    qt6-svg-dev
 )
 # clang and its libFuzzer runtime build the fuzz targets (scripts/fuzz, and the suite's short run).
 DSTUTOR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -2,10 +2,12 @@
 
 #include "ui/ReadingOrder.h"
 #include "ui/TForm.h"
+#include "ui/TPopupMenu.h"
 #include "ui/TScreen.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QPainter>
 
 #include <set>
@@ -59,6 +61,16 @@ bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
         Screen().SystemActivated({}, form_);
     return QWidget::event(event);
+}
+
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+    TPopupMenu* menu = form_->PopupMenu();
+    if (menu->Empty()) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    menu->Popup(event->globalPos());
+    event->accept();
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {

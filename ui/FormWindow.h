@@ -20,6 +20,9 @@ class FormWindow : public QWidget {
     bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The right button on the form's background, its drawings or a control that has no menu of
+    // its own opens the form's menu, if anything has put items in it.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

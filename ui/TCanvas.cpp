@@ -163,6 +163,28 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
                   metrics.height() + 2));
 }
 
+TCanvas::State TCanvas::Save() {
+    Rasterise();
+    return {ops_, image_, penColor_, penWidth_, penX_, penY_};
+}
+
+void TCanvas::Restore(const State& state) {
+    const QRect all(QPoint(0, 0), QSizeF(QSizeF(pixels_) / devicePixelRatio_).toSize());
+    ops_ = state.ops;
+    image_ = state.image;
+    // A state saved at another size is drawn again at this one.
+    const bool sameSize = image_.isNull() || image_.size() == pixels_;
+    rasterised_ = sameSize ? ops_.size() : 0;
+    if (!sameSize)
+        image_ = QImage();
+    penColor_ = state.penColor;
+    penWidth_ = state.penWidth;
+    penX_ = state.penX;
+    penY_ = state.penY;
+    reported_.clear();
+    Changed(all);
+}
+
 void TCanvas::Wipe() {
     ops_.clear();
     rasterised_ = 0;

@@ -30,6 +30,19 @@ class TCanvas {
     // Forgets every drawing: the image turns transparent and the record empties.
     void Wipe();
 
+    // Everything the canvas holds: the record, its pixels and the pen. Putting a state back
+    // shows exactly what was shown when it was taken.
+    struct State {
+        std::vector<TCanvasOp> ops;
+        QImage image;
+        TColor penColor = clBlack;
+        int penWidth = 1;
+        int penX = 0;
+        int penY = 0;
+    };
+    State Save();
+    void Restore(const State& state);
+
     const std::vector<TCanvasOp>& Ops() const { return ops_; }
     // The drawings as pixels. Operations are recorded at once and rasterised when the image is
     // read, so that a square redrawn several times before the next repaint (every step of a run

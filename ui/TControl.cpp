@@ -63,3 +63,7 @@ void TControl::SetEnabled(bool enabled) {
 void TControl::SetAccessibleText(const std::string& text) {
     widget_->setAccessibleName(QString::fromStdString(text));
 }
+
+void TControl::SetHint(const std::string& hint) {
+    widget_->setToolTip(QString::fromStdString(hint));
+}

@@ -28,6 +28,10 @@ class TControl {
     bool Enabled() const;
     void SetEnabled(bool enabled);
 
+    // The tip shown while the mouse rests on the control, and given to screen readers as its
+    // description.
+    void SetHint(const std::string& hint);
+
     QWidget* Widget() const { return widget_; }
 
   protected:

@@ -2,6 +2,7 @@
 
 #include "ui/FormWindow.h"
 #include "ui/TControl.h"
+#include "ui/TPopupMenu.h"
 #include "ui/TScreen.h"
 
 #include <QShortcut>
@@ -17,8 +18,15 @@ TForm::TForm(const std::string& name) : name_(name), window_(new FormWindow(this
 
 TForm::~TForm() {
     Screen().Unregister({}, this);
+    popupMenu_.reset();
     controls_.clear();
     delete window_;
+}
+
+TPopupMenu* TForm::PopupMenu() {
+    if (!popupMenu_)
+        popupMenu_ = std::make_unique<TPopupMenu>(window_);
+    return popupMenu_.get();
 }
 
 QWidget* TForm::ClientWidget() const {

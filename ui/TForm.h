@@ -12,6 +12,7 @@
 class FormWindow;
 class QWidget;
 class TControl;
+class TPopupMenu;
 
 // A top-level window of the program. Left and Top are screen coordinates, Width and Height the
 // outer size with the frame; controls are placed in the client area. Show, Hide and Close go
@@ -47,6 +48,8 @@ class TForm {
     void Close();
 
     TCanvas* Canvas() { return &canvas_; }
+    // The form's right-button menu, empty until something adds an item.
+    TPopupMenu* PopupMenu();
 
     // Runs every time the form becomes the active form.
     std::function<void()> OnActivate;
@@ -80,6 +83,7 @@ class TForm {
     FormWindow* window_;
     TCanvas canvas_;
     std::vector<std::unique_ptr<TControl>> controls_;
+    std::unique_ptr<TPopupMenu> popupMenu_;
     int left_ = 0, top_ = 0, width_ = 320, height_ = 240;
     QMargins frame_;
     bool applying_ = false;

@@ -7,6 +7,7 @@
 #include "graph/GraphFile.h"
 #include "graph/GraphLayout.h"
 #include "tests/support/WindowSetTest.h"
+#include "ui/TPopupMenu.h"
 #include "ui/TScreen.h"
 
 #include <QAbstractItemView>
@@ -474,6 +475,30 @@ class GraphEditorTest : public QObject {
         QCOMPARE(Dialogs().MessageTexts(),
                  std::vector<std::string>{"В графе нет вершин: окна не прочтут такой файл"});
         QVERIFY(!QFile::exists(QString::fromStdString(Path("empty.txt"))));
+    }
+
+    void opensFromAGraphWindowsMenuWithItsFile() {
+        WriteFile(Path("from-window.txt"), "2 1\n0 0\n3 4\n1 2\n");
+        TGraphEditor& e = Editor();
+        e.Hide();
+        for (TGraphWindow* window :
+             {static_cast<TGraphWindow*>(Form4), static_cast<TGraphWindow*>(Form12)}) {
+            window->Show();
+            const std::vector<std::string> items = window->PopupMenu()->Captions();
+            QVERIFY(std::find(items.begin(), items.end(), EditGraphMenuItem) != items.end());
+            window->Edit1->SetText(Path("from-window.txt"));
+            QVERIFY(window->PopupMenu()->Click(EditGraphMenuItem));
+            QVERIFY(e.Visible());
+            QCOMPARE(Screen().ActiveForm(), static_cast<TForm*>(&e));
+            QCOMPARE(e.FileName(), Path("from-window.txt"));
+            QCOMPARE(Compact(e), std::string("2 1|0 0|3 4|1 2|"));
+        }
+        // The file box names a file that is not there: the reader's message, the graph kept.
+        Form12->Edit1->SetText(Path("missing.txt"));
+        QVERIFY(Form12->PopupMenu()->Click(EditGraphMenuItem));
+        QCOMPARE(Dialogs().MessageTexts(),
+                 std::vector<std::string>{"Неверное имя файла или файл не читается"});
+        QCOMPARE(e.FileName(), Path("from-window.txt"));
     }
 
     void opensTheFileInTheChosenGraphWindow() {

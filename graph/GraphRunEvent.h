@@ -1,0 +1,14 @@
+#pragma once
+
+// What a graph window's algorithm has just done, for helpers that follow the window (the lab's
+// step back and its companion window).
+enum class GraphRunEvent {
+    // No run to step on any more: a file was loaded or refused, or the chooser names no vertex.
+    Reset,
+    // A run has begun: a start vertex was chosen, or the spanning tree's graph was loaded.
+    Started,
+    // One press of the step button changed the run.
+    Stepped,
+    // The step button said that the run has ended; nothing changed.
+    Solved,
+};

@@ -1,0 +1,96 @@
+#include "lab/AlgorithmTraceWindow.h"
+
+#include "lab/Pseudocode.h"
+
+#include <QAccessible>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QColor LitBackground(255, 236, 160);
+} // namespace
+
+AlgorithmTraceWindow::AlgorithmTraceWindow(TraceAlgorithm algorithm, const QString& graphCaption)
+    : QWidget(nullptr, Qt::Window), code_(new QListWidget(this)), heading_(new QLabel(this)),
+      sentence_(new QLabel(this)) {
+    setObjectName("AlgorithmTraceWindow");
+    setWindowTitle(QString("Ход алгоритма — %1").arg(graphCaption));
+    code_->setObjectName("Pseudocode");
+    code_->setAccessibleName("Псевдокод");
+    code_->setSelectionMode(QAbstractItemView::NoSelection);
+    code_->setFocusPolicy(Qt::TabFocus);
+    code_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    int number = 0;
+    for (const std::string& line : Pseudocode(algorithm))
+        code_->addItem(QString("%1  %2").arg(++number, 2).arg(QString::fromStdString(line)));
+    heading_->setObjectName("StepHeading");
+    sentence_->setObjectName("StepSentence");
+    sentence_->setWordWrap(true);
+    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sentence_->setFocusPolicy(Qt::TabFocus);
+    sentence_->setMinimumHeight(sentence_->fontMetrics().lineSpacing() * 5);
+    sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(code_, 1);
+    layout->addWidget(heading_);
+    layout->addWidget(sentence_);
+    resize(380, 520);
+}
+
+void AlgorithmTraceWindow::Light(const std::vector<int>& lines) {
+    for (int i = 0; i < code_->count(); ++i) {
+        QListWidgetItem* item = code_->item(i);
+        const bool lit = std::find(lines.begin(), lines.end(), i + 1) != lines.end();
+        item->setBackground(lit ? QBrush(LitBackground) : QBrush());
+        QFont font = item->font();
+        font.setBold(lit);
+        item->setFont(font);
+        item->setData(Qt::UserRole, lit);
+        item->setData(Qt::AccessibleDescriptionRole, lit ? QString("выполнена") : QString());
+    }
+}
+
+void AlgorithmTraceWindow::Say(const QString& heading, const QString& sentence) {
+    heading_->setText(heading);
+    if (sentence_->text() == sentence)
+        return;
+    sentence_->setText(sentence);
+    sentence_->setAccessibleName(sentence);
+    // Qt 6.4 has no live regions: a changed name and an alert make screen readers speak it.
+    QAccessibleEvent changed(sentence_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent alert(sentence_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void AlgorithmTraceWindow::ShowStep(const TraceStep& step, int number, int count) {
+    Light(step.lines);
+    QString heading =
+        number == 0 ? QString("Начало") : QString("Шаг %1 из %2").arg(number).arg(count);
+    if (!step.message.empty())
+        heading = "Конец";
+    Say(heading, QString::fromStdString(step.sentence));
+}
+
+void AlgorithmTraceWindow::ShowIdle(const QString& hint) {
+    Light({});
+    Say(QString(), hint);
+}
+
+QList<int> AlgorithmTraceWindow::LitLines() const {
+    QList<int> lines;
+    for (int i = 0; i < code_->count(); ++i)
+        if (code_->item(i)->data(Qt::UserRole).toBool())
+            lines << i + 1;
+    return lines;
+}
+
+QString AlgorithmTraceWindow::Sentence() const {
+    return sentence_->text();
+}
+
+QString AlgorithmTraceWindow::Heading() const {
+    return heading_->text();
+}

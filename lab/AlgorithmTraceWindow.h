@@ -1,0 +1,34 @@
+#pragma once
+
+#include "lab/RunTrace.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+
+// "Ход алгоритма": the companion of one graph window. It shows the algorithm's pseudo-code with
+// the theory page's line numbers, lights the lines that the last press ran, and says in one
+// sentence what that press did. Screen readers hear each new sentence.
+class AlgorithmTraceWindow : public QWidget {
+  public:
+    AlgorithmTraceWindow(TraceAlgorithm algorithm, const QString& graphCaption);
+
+    // The step's lines and sentence; step is its number since the start, of count.
+    void ShowStep(const TraceStep& step, int number, int count);
+    // No run: nothing lit, and a hint how to start one.
+    void ShowIdle(const QString& hint);
+
+    // What it shows, for tests.
+    QList<int> LitLines() const;
+    QString Sentence() const;
+    QString Heading() const;
+
+  private:
+    void Light(const std::vector<int>& lines);
+    void Say(const QString& heading, const QString& sentence);
+
+    QListWidget* code_;
+    QLabel* heading_;
+    QLabel* sentence_;
+};

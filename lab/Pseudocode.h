@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lab/TraceAlgorithm.h"
+
+#include <string>
+#include <vector>
+
+// The algorithm's pseudo-code as its theory page prints it, one entry per numbered line (line 1
+// first); leading blanks give the indentation.
+const std::vector<std::string>& Pseudocode(TraceAlgorithm algorithm);

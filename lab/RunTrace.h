@@ -1,0 +1,44 @@
+#pragma once
+
+#include "graph/TGraphData.h"
+#include "lab/TraceAlgorithm.h"
+
+#include <string>
+#include <vector>
+
+// What one press did, as the lab explains it: the texts of the window's state labels afterwards,
+// top to bottom and exactly as the window shows them (trailing blanks included), the pseudo-code
+// lines it ran, and one sentence with its own numbers. The press after the end changes nothing
+// and carries the window's message instead.
+struct TraceStep {
+    std::vector<std::string> labels;
+    std::vector<int> lines;
+    std::string sentence;
+    std::string message;
+};
+
+// Where a run begins: the start vertex (1..n; the spanning tree has none), the decimal separator
+// of the label texts, and the edge that the spanning tree's a= and b= labels still show from
+// before the load (0 and 0 in a program just started).
+struct TraceStart {
+    int vertex = 0;
+    char separator = '.';
+    int lastEdgeA = 0;
+    int lastEdgeB = 0;
+};
+
+// A whole run from its start, computed by the algorithms the windows run: steps[0] is the state
+// right after the start (a choice of vertex, or the spanning tree's load), steps[k] after the
+// k-th press, and the last entry the press that only shows the final message.
+struct RunTrace {
+    TraceAlgorithm algorithm = TraceAlgorithm::Dijkstra;
+    std::vector<std::string> labelNames;
+    std::vector<TraceStep> steps;
+
+    // The presses that changed something: all entries but the first and the last.
+    int StepCount() const { return static_cast<int>(steps.size()) - 2; }
+};
+
+// The run of the algorithm over the graph; start.vertex must be one of 1..graph.n where the
+// algorithm takes one.
+RunTrace BuildRunTrace(TraceAlgorithm algorithm, const TGraphData& graph, const TraceStart& start);
