@@ -1,41 +1,82 @@
-// The first-page anchor, started by the driver with a page file: once the bare menu window is
-// painted, a window with a bare QWebEngineView loads the file, and the time from then until the
-// load finishes is reported.
+// The page anchor, started by the driver with page files: once the bare menu window is painted,
+// a window with a bare QWebEngineView loads the files one after another, each once the one before
+// has finished. Like the program, it creates the shared OpenGL context and loads the engine only
+// then. Reported: the time from then until the first page has loaded, each later page's load
+// time, and the resident memory of the process and its children (the engine's processes) after
+// the last.
 #include "bench/BareMenuWindow.h"
 #include "bench/ExposeProbe.h"
 #include "bench/ProcessFigures.h"
+#include "ui/WebEngineView.h"
 
 #include <QApplication>
-#include <QUrl>
-#include <QWebEngineView>
+#include <QDir>
+#include <QLibrary>
+#include <QOpenGLContext>
+#include <QTimer>
 
 #include <cstdint>
 #include <memory>
 #include <unistd.h>
 
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
+
 int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
-    const QString file = QString::fromLocal8Bit(argv[1]);
+    QStringList files;
+    for (int i = 1; i < argc; ++i)
+        files << QString::fromLocal8Bit(argv[i]);
     // The engine's sandbox cannot run as root.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     BareMenuWindow window;
     std::unique_ptr<QWidget> page;
+    WebEngineView* view = nullptr;
+    int loaded = 0;
+    std::int64_t start = 0;
     ExposeProbe probe(&window, [&] {
-        const std::int64_t start = MonotonicNanoseconds();
+        start = MonotonicNanoseconds();
+        auto* context = new QOpenGLContext;
+        context->create();
+        qt_gl_set_global_share_context(context);
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        QLibrary module(QCoreApplication::applicationDirPath() + "/libdstutor_bench_bare_view.so");
+        const auto create = reinterpret_cast<CreateWebEngineViewFunction>(
+            module.load() ? module.resolve("dstutor_bench_create_bare_view") : nullptr);
+        if (!create) {
+            ReportFigure("page_ok", 0);
+            QCoreApplication::exit(1);
+            return;
+        }
         page = std::make_unique<QWidget>();
         page->setGeometry(100, 100, 800, 600);
-        auto* view = new QWebEngineView(page.get());
-        view->setGeometry(30, 30, 740, 420);
-        QObject::connect(view, &QWebEngineView::loadFinished, [start](bool ok) {
-            ReportFigure("page_ns", MonotonicNanoseconds() - start);
-            ReportFigure("page_ok", ok ? 1 : 0);
-            QCoreApplication::exit(0);
-        });
-        view->load(QUrl::fromLocalFile(file));
+        view = create(page.get());
+        view->Widget()->setGeometry(30, 30, 740, 420);
+        view->OnLoadFinished = [&](bool ok) {
+            const std::int64_t now = MonotonicNanoseconds();
+            ReportFigure(loaded == 0 ? "page_ns" : "later_page_ns_" + std::to_string(loaded),
+                         now - start);
+            if (!ok) {
+                ReportFigure("page_ok", 0);
+                QCoreApplication::exit(0);
+                return;
+            }
+            if (++loaded == files.size()) {
+                ReportFigure("tree_rss_kb", TreeResidentKibibytes());
+                ReportFigure("page_ok", 1);
+                QCoreApplication::exit(0);
+                return;
+            }
+            QTimer::singleShot(0, [&] {
+                start = MonotonicNanoseconds();
+                view->Load(files[loaded]);
+            });
+        };
+        view->Load(files[0]);
         page->show();
     });
     window.show();

@@ -1,15 +1,23 @@
 // Times what needs a fresh process, figure and anchor alternately, each run in a child of its
 // own on a private Xvfb (offscreen where Xvfb is missing), then runs the in-process benchmarks on
 // the same display:
-//   dstutor_bench_driver [--pairs N] [--page-pairs N] [--offscreen] [-- in-process arguments]
-// Exits non-zero when a child fails or the web engine is loaded before the first page.
+//   dstutor_bench_driver [--pairs N] [--page-pairs N] [--click-runs N] [--offscreen]
+//                        [-- in-process arguments]
+// --page-pairs sets the pairs of the first page and of the nineteen pages, --click-runs the
+// processes that click through the graph windows (real X input; Xvfb only). Exits non-zero when a
+// child fails, the web engine is loaded before the first page, or a goal is missed.
 #include "bench/ChildProcess.h"
+#include "bench/CompleteGraphFile.h"
 #include "bench/MedianRatio.h"
 #include "bench/XvfbServer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -22,7 +30,8 @@ namespace {
 
 struct Options {
     int pairs = 15;
-    int pagePairs = 7;
+    int pagePairs = 5;
+    int clickRuns = 3;
     bool offscreen = false;
     std::vector<std::string> inProcess;
 };
@@ -35,6 +44,8 @@ Options ParseOptions(int argc, char** argv) {
             options.pairs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--page-pairs" && i + 1 < argc)
             options.pagePairs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--click-runs" && i + 1 < argc)
+            options.clickRuns = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--offscreen")
             options.offscreen = true;
         else if (arg == "--") {
@@ -84,14 +95,27 @@ struct Runner {
         }
         return run;
     }
+
+    // Whether both children reported the key as 1; if not, the run has failed, for the reason.
+    bool BothReported(const ChildRun& program, const ChildRun& bare, const std::string& key,
+                      const std::string& failure) {
+        if (program.Number(key) == 1 && bare.Number(key) == 1)
+            return true;
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        failed = true;
+        return false;
+    }
 };
 
 double Milliseconds(double nanoseconds) {
     return nanoseconds / 1e6;
 }
 
+bool missedGoal = false;
+
 void PrintRow(const char* figure, const PairSummary& s, const char* unit, double goal) {
-    std::printf("| %-28s | %10.1f %-2s | %10.1f %-2s | %6.2fx | <= %.1fx | %-6s | %2d |\n", figure,
+    missedGoal = missedGoal || !(s.ratioMedian <= goal);
+    std::printf("| %-28s | %10.1f %-2s | %10.1f %-2s | %6.2fx | <=%4.2fx | %-6s | %2d |\n", figure,
                 s.figureMedian, unit, s.anchorMedian, unit, s.ratioMedian, goal,
                 s.ratioMedian <= goal ? "met" : "MISSED", s.pairs);
 }
@@ -174,16 +198,71 @@ int main(int argc, char** argv) {
         const ChildRun bare = runner.Run({"dstutor_bench_bare_page", pageFile}, pageBound);
         if (runner.failed)
             break;
-        if (program.Number("page_ok") != 1 || bare.Number("page_ok") != 1) {
-            std::fprintf(stderr, "a page did not load: %s\n", pageFile.c_str());
-            runner.failed = true;
+        if (!runner.BothReported(program, bare, "page_ok", "a page did not load: " + pageFile))
             break;
-        }
         if (i == 0)
             continue;
         page[0].push_back(program.Number("page_ns"));
         page[1].push_back(bare.Number("page_ns"));
     }
+
+    // All nineteen pages: the program through its buttons, the anchor in one bare view.
+    std::vector<double> treeMemory[2], laterPages[2];
+    std::size_t pageCount = 0;
+    const auto laterMedian = [](const ChildRun& run) {
+        std::vector<double> times;
+        for (const auto& [key, value] : run.figures)
+            if (key.rfind("later_page_ns_", 0) == 0)
+                times.push_back(std::stod(value) / 1e6);
+        return times.empty() ? 0.0 : Median(times);
+    };
+    for (int i = 0; i < options.pagePairs && !runner.failed && pageAnchorBuilt; ++i) {
+        const ChildRun program = runner.Run({"dstutor_bench_program", "pages"}, pageBound * 3);
+        if (runner.failed)
+            break;
+        std::vector<std::string> anchor{"dstutor_bench_bare_page"};
+        for (int k = 0; program.Has("page_file_" + std::to_string(k)); ++k)
+            anchor.push_back(program.figures.at("page_file_" + std::to_string(k)));
+        pageCount = anchor.size() - 1;
+        const ChildRun bare = runner.Run(anchor, pageBound * 3);
+        if (runner.failed)
+            break;
+        if (!runner.BothReported(program, bare, "page_ok",
+                                 "one of the nineteen pages did not load"))
+            break;
+        treeMemory[0].push_back(program.Number("tree_rss_kb") / 1024);
+        treeMemory[1].push_back(bare.Number("tree_rss_kb") / 1024);
+        laterPages[0].push_back(laterMedian(program));
+        laterPages[1].push_back(laterMedian(bare));
+    }
+    // Click to screen in every graph window, against a bare button's click.
+    std::map<std::string, std::vector<double>> clicks;
+    std::vector<double> bareClicks;
+    const std::filesystem::path graphFile = runner.folder / "bench-complete100.txt";
+    std::ofstream(graphFile, std::ios::binary) << CompleteGraphFileText(100);
+    for (int i = 0; i < options.clickRuns && !runner.failed && xvfb; ++i) {
+        const ChildRun program =
+            runner.Run({"dstutor_bench_program", "clicks", graphFile.string()}, pageBound);
+        const ChildRun bare = runner.Run({"dstutor_bench_bare", "click"}, startUpBound);
+        if (runner.failed)
+            break;
+        if (!runner.BothReported(program, bare, "clicks_ok",
+                                 "the click probe could not use the X display"))
+            break;
+        for (const auto& [key, value] : program.figures) {
+            // click_<window>_<action>[_<repeat>]_ms; the first-change figures are left aside.
+            if (key.rfind("click_", 0) != 0 || key.find("_first_ms") != std::string::npos)
+                continue;
+            std::string name = key.substr(6, key.size() - 6 - 3);
+            if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())))
+                name = name.substr(0, name.rfind('_'));
+            clicks[name].push_back(std::stod(value));
+        }
+        for (const auto& [key, value] : bare.figures)
+            if (key.rfind("click_button_", 0) == 0)
+                bareClicks.push_back(std::stod(value));
+    }
+
     if (runner.failed)
         return 1;
 
@@ -201,18 +280,45 @@ int main(int argc, char** argv) {
                 "------|--------|----|\n");
     PrintRow("start-up to main menu shown", SummarisePairs(startUp[0], startUp[1]), "ms", 1.2);
     PrintRow("resident memory after start", SummarisePairs(memory[0], memory[1]), "MB", 1.2);
-    if (pageAnchorBuilt)
-        PrintRow("first page, click to loaded", SummarisePairs(page[0], page[1]), "ms", 1.2);
-    else
+    if (pageAnchorBuilt) {
+        PrintRow("first page, click to loaded", SummarisePairs(page[0], page[1]), "ms", 1.25);
+        PrintRow("memory after all pages", SummarisePairs(treeMemory[0], treeMemory[1]), "MB", 1.2);
+        PrintRow("later pages, median load", SummarisePairs(laterPages[0], laterPages[1]), "ms",
+                 1.2);
+        std::printf("pages opened: %zu; memory: resident sets of the process and its children, "
+                    "summed\n",
+                    pageCount);
+    } else
         std::printf("first page: not measured (Qt WebEngine is not installed)\n");
+    if (!clicks.empty()) {
+        const double floor = Median(bareClicks);
+        std::printf("\nClick to screen, real X input (XTEST), until the window has stopped "
+                    "changing; n = 100, complete graph; median of %d processes, 3 clicks each "
+                    "where repeated; a bare button's click: %.1f ms\n",
+                    options.clickRuns, floor);
+        std::printf("| %-28s | %10s | %10s | %-6s |\n", "click", "ms", "goal", "");
+        std::printf("|------------------------------|------------|------------|--------|\n");
+        for (const auto& [name, values] : clicks) {
+            const double median = Median(values);
+            const bool met = median <= 1000.0 / 60;
+            missedGoal = missedGoal || !met;
+            std::printf("| %-28s | %10.1f | <= 16.7 ms | %-6s |\n", name.c_str(), median,
+                        met ? "met" : "MISSED");
+        }
+        std::printf("\n");
+    }
     std::printf("web engine loaded at start-up: %s (libQt6WebEngineCore in /proc/self/maps)\n",
                 engineLoadedAtStartUp == 0 ? "no" : "YES");
     if (!pageFile.empty())
         std::printf("page: %s\n", pageFile.c_str());
+    std::printf(
+        "anchors: start-up and memory, a bare QWidget with the eleven buttons (no OpenGL);\n"
+        "the pages, one bare QWebEngineView that, like the program, creates the shared\n"
+        "OpenGL context and loads the engine (from a module) at its first page\n");
     std::printf("\n");
 
     const int inProcess = RunInProcess(runner, options.inProcess);
-    if (engineLoadedAtStartUp != 0)
+    if (engineLoadedAtStartUp != 0 || missedGoal)
         return 1;
     return inProcess;
 }

@@ -59,10 +59,12 @@ int main(int argc, char** argv) {
     const std::string file = folder + "/complete100.txt";
     const std::string text = CompleteGraphFileText(VertexCount);
     std::ofstream(file, std::ios::binary) << text;
+    const std::string otherFile = folder + "/complete100-moved.txt";
+    std::ofstream(otherFile, std::ios::binary) << CompleteGraphFileText(VertexCount, 1);
 
     PairedBenchmarks bench;
     AddGraphLoadComparisons(bench, text);
-    AddStepComparisons(bench, file, text);
+    AddStepComparisons(bench, file, otherFile, text);
     const int status = bench.Run(pairs, MinSeconds);
     std::filesystem::remove_all(folder);
     return status;

@@ -70,6 +70,7 @@ int PairedBenchmarks::Run(int pairs, double minSeconds) {
                 ->MinTime(minSeconds)
                 ->Unit(benchmark::kMicrosecond);
         }
+    bool missed = false;
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -101,7 +102,13 @@ int PairedBenchmarks::Run(int pairs, double minSeconds) {
             std::snprintf(text, sizeof text, "<= %.1fx", *c.goal);
             goal = text;
             verdict = s.ratioMedian <= *c.goal ? "met" : "MISSED";
+        } else if (c.maxSeconds) {
+            char text[16];
+            std::snprintf(text, sizeof text, "<=%.1fms", *c.maxSeconds * 1e3);
+            goal = text;
+            verdict = s.figureMedian <= *c.maxSeconds ? "met" : "MISSED";
         }
+        missed = missed || verdict == "MISSED";
         std::string counterText;
         for (const auto& [name, values] : counters) {
             char text[64];
@@ -113,5 +120,5 @@ int PairedBenchmarks::Run(int pairs, double minSeconds) {
                     Duration(s.figureMedian).c_str(), Duration(s.anchorMedian).c_str(),
                     s.ratioMedian, goal.c_str(), verdict.c_str(), counterText.c_str());
     }
-    return reporter.failed ? 1 : 0;
+    return reporter.failed || missed ? 1 : 0;
 }

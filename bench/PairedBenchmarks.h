@@ -16,6 +16,9 @@ struct Comparison {
     BenchmarkBody anchor;
     // The largest ratio that meets the goal; none where the figures are only reported.
     std::optional<double> goal;
+    // The longest median time of the figure that meets the goal, where the goal is absolute
+    // (a click answered within one frame).
+    std::optional<double> maxSeconds;
     // A fixed number of figure iterations, where each needs a slow untimed set-up; else the
     // benchmark's minimum time decides.
     int figureIterations = 0;
@@ -27,7 +30,7 @@ struct Comparison {
 class PairedBenchmarks {
   public:
     void Add(Comparison comparison);
-    // Returns non-zero when a benchmark reported an error.
+    // Returns non-zero when a benchmark reported an error or a goal was missed.
     int Run(int pairs, double minSeconds);
 
   private:

@@ -1,8 +1,13 @@
 #include "bench/ProcessFigures.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <time.h>
+#include <unistd.h>
+#include <vector>
 
 std::int64_t MonotonicNanoseconds() {
     timespec now{};
@@ -10,13 +15,52 @@ std::int64_t MonotonicNanoseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-long ResidentKibibytes() {
-    std::ifstream status("/proc/self/status");
+namespace {
+long ResidentKibibytesOf(const std::string& statusFile) {
+    std::ifstream status(statusFile);
     std::string line;
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0)
             return std::stol(line.substr(6));
     return 0;
+}
+} // namespace
+
+long ResidentKibibytes() {
+    return ResidentKibibytesOf("/proc/self/status");
+}
+
+long TreeResidentKibibytes() {
+    // Parent of each process, from the fourth field of /proc/PID/stat (after the name, which
+    // may hold blanks and parentheses).
+    std::multimap<long, long> children;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const auto close = text.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream rest(text.substr(close + 1));
+        std::string state;
+        long parent = 0;
+        rest >> state >> parent;
+        children.emplace(parent, std::stol(name));
+    }
+    long total = 0;
+    std::vector<long> pending{static_cast<long>(::getpid())};
+    while (!pending.empty()) {
+        const long pid = pending.back();
+        pending.pop_back();
+        total += ResidentKibibytesOf("/proc/" + std::to_string(pid) + "/status");
+        const auto [first, last] = children.equal_range(pid);
+        for (auto it = first; it != last; ++it)
+            pending.push_back(it->second);
+    }
+    return total;
 }
 
 bool LibraryMapped(const std::string& fileNamePart) {

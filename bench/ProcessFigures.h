@@ -12,6 +12,10 @@ std::int64_t MonotonicNanoseconds();
 // The resident set of this process (VmRSS), in kibibytes; 0 when /proc cannot tell.
 long ResidentKibibytes();
 
+// The resident sets of this process and of every process descended from it, summed, in
+// kibibytes: the web engine's helper processes included.
+long TreeResidentKibibytes();
+
 // Whether a shared library whose file name contains the given text is mapped into this process.
 bool LibraryMapped(const std::string& fileNamePart);
 

@@ -1,27 +1,222 @@
 // The program's own start-up, as dstutor runs it, started by the driver:
 //   dstutor_bench_program startup   reports when the main menu is first painted, then exits;
 //   dstutor_bench_program page      then clicks the overview topic and reports the time from the
-//                                   click until its page has loaded.
+//                                   click until its page has loaded;
+//   dstutor_bench_program pages     then opens all nineteen pages, each through the button that
+//                                   shows it, one after another, and reports each page's time
+//                                   from its click until loaded, the page files, and the
+//                                   resident memory of the program and the engine's processes
+//                                   after the last;
+//   dstutor_bench_program clicks FILE  with no web engine, then opens each graph window from
+//                                   the graph topic menu and, through real X input, loads FILE,
+//                                   chooses the start vertex, steps and runs, reporting each
+//                                   click's time to the screen changed.
+#include "algorithms/Unit12.h"
+#include "algorithms/Unit14.h"
+#include "algorithms/Unit16.h"
+#include "algorithms/Unit4.h"
 #include "app/WindowSet.h"
 #include "app/main.h"
+#include "bench/ClickProbe.h"
 #include "bench/ExposeProbe.h"
 #include "bench/ProcessFigures.h"
+#include "graph/Unit11.h"
 #include "pages/Unit18.h"
+#include "pages/Unit19.h"
+#include "pages/Unit3.h"
+#include "pages/Unit5.h"
+#include "pages/Unit6.h"
+#include "pages/Unit7.h"
+#include "pages/Unit8.h"
+#include "pages/Unit9.h"
 #include "ui/TApplication.h"
+#include "ui/TScreen.h"
 #include "ui/TWebBrowser.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace {
+
+struct PageClick {
+    TButton* button;
+    TWebBrowser* browser;
+};
+
+// Every page, through the button a student presses for it.
+std::vector<PageClick> AllPages() {
+    std::vector<PageClick> pages{
+        {Form1->Button1, Form18->WebBrowser1},  {Form1->Button2, Form5->WebBrowser1},
+        {Form1->Button3, Form8->WebBrowser1},   {Form1->Button4, Form6->WebBrowser1},
+        {Form1->Button5, Form9->WebBrowser1},   {Form1->Button6, Form7->WebBrowser1},
+        {Form1->Button8, Form3->WebBrowser1},   {Form1->Button11, Form19->WebBrowser1},
+        {Form19->Button2, Form19->WebBrowser1}, {Form19->Button3, Form19->WebBrowser1},
+        {Form19->Button4, Form19->WebBrowser1},
+    };
+    for (TGraphWindow* window :
+         std::initializer_list<TGraphWindow*>{Form4, Form12, Form14, Form16}) {
+        pages.push_back({window->Button3, Form11->WebBrowser1});
+        pages.push_back({window->Button5, Form11->WebBrowser1});
+    }
+    return pages;
+}
+
+// Opens the pages one after another, each once the one before has loaded.
+void OpenPages(std::vector<PageClick> pages, std::size_t next) {
+    if (next == pages.size()) {
+        ReportFigure("tree_rss_kb", TreeResidentKibibytes());
+        ReportFigure("page_ok", 1);
+        QCoreApplication::exit(0);
+        return;
+    }
+    const PageClick click = pages[next];
+    const std::int64_t start = MonotonicNanoseconds();
+    click.browser->OnLoadFinished = [pages, next, start, click](bool ok) {
+        ReportFigure(next == 0 ? "page_ns" : "later_page_ns_" + std::to_string(next),
+                     MonotonicNanoseconds() - start);
+        ReportFigure("page_file_" + std::to_string(next), click.browser->LastFile().string());
+        if (!ok) {
+            ReportFigure("page_ok", 0);
+            QCoreApplication::exit(0);
+            return;
+        }
+        // Later, from the event loop: the next click may replace this very handler.
+        QTimer::singleShot(0, [pages, next] { OpenPages(pages, next + 1); });
+    };
+    click.button->Click();
+}
+
+// One measured input: what is set up first (untimed), and the input with the area it answers in.
+struct ClickStep {
+    std::string name;
+    std::function<void()> prepare;
+    std::function<ClickProbe::Input()> input;
+};
+
+QPoint Centre(TControl* control) {
+    QWidget* w = control->Widget();
+    return w->mapToGlobal(w->rect().center());
+}
+
+QRect ScreenRect(TForm* form) {
+    QWidget* w = form->ClientWidget();
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+ClickProbe::Input ClickOn(TControl* control, TForm* form) {
+    return {Centre(control), {}, ScreenRect(form)};
+}
+
+void RunClicks(ClickProbe& probe, std::vector<ClickStep> steps, std::size_t next) {
+    if (next == steps.size()) {
+        ReportFigure("clicks_ok", 1);
+        QCoreApplication::exit(0);
+        return;
+    }
+    steps[next].prepare();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    probe.Measure(steps[next].input(), [&probe, steps, next](ClickProbe::Result result) {
+        ReportFigure("click_" + steps[next].name + "_ms", std::to_string(result.lastMs));
+        ReportFigure("click_" + steps[next].name + "_first_ms", std::to_string(result.firstMs));
+        QTimer::singleShot(0, [&probe, steps, next] { RunClicks(probe, steps, next + 1); });
+    });
+}
+
+std::vector<ClickStep> GraphWindowClicks(const std::string& file) {
+    struct Window {
+        const char* name;
+        TGraphWindow* window;
+        TButton* opener;
+    };
+    const Window windows[] = {{"dijkstra", Form4, Form3->Button3},
+                              {"breadth_first", Form12, Form3->Button1},
+                              {"spanning_tree", Form14, Form3->Button2},
+                              {"depth_first", Form16, Form3->Button5}};
+    constexpr int Repeats = 3;
+    std::vector<ClickStep> steps;
+    const auto nothing = [] {};
+    for (const Window& w : windows) {
+        TGraphWindow* window = w.window;
+        const std::string name = w.name;
+        steps.push_back({name + "_open",
+                         [] {
+                             for (TForm* form : Screen().StackingOrder())
+                                 if (form != Form1)
+                                     form->Hide();
+                             Form1->Button9->Click();
+                             Form1->Button8->Click();
+                         },
+                         [w] { return ClickOn(w.opener, Form3); }});
+        steps.push_back({name + "_load", [window, file] { window->Edit1->SetText(file); },
+                         [window] { return ClickOn(window->Button1, window); }});
+        TComboBox* chooser = window->Chooser();
+        for (int r = 0; r < Repeats; ++r) {
+            const std::string n = std::to_string(r);
+            // The first start after the load draws a new picture; later ones draw it again.
+            const std::string start = r == 0 ? "_start_new_picture" : "_start_again_" + n;
+            if (chooser) {
+                auto* box = static_cast<QComboBox*>(chooser->Widget());
+                steps.push_back({name + start,
+                                 [box] {
+                                     box->lineEdit()->clear();
+                                     box->lineEdit()->setFocus();
+                                 },
+                                 [window] {
+                                     return ClickProbe::Input{{}, "1", ScreenRect(window)};
+                                 }});
+            } else if (r > 0) {
+                steps.push_back({name + "_reload_" + n, nothing,
+                                 [window] { return ClickOn(window->Button1, window); }});
+            }
+            steps.push_back({name + "_step_" + n, nothing,
+                             [window] { return ClickOn(window->Button2, window); }});
+            steps.push_back({name + "_run_" + n, nothing,
+                             [window] { return ClickOn(window->Button4, window); }});
+        }
+    }
+    return steps;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "startup";
+    const std::string clickFile = argc > 2 ? argv[2] : "";
+    if (mode == "clicks") {
+        TWebBrowser::SetEngineMode(EngineMode::None);
+        // A blinking text cursor would count as the screen changing.
+        QApplication::setCursorFlashTime(0);
+    }
+    std::unique_ptr<ClickProbe> clickProbe;
     TApplication application(argc, argv, ApplicationTitleText);
     CreateWindowSet(application);
-    ExposeProbe probe(Form1->ClientWidget(), [&mode] {
+    ExposeProbe probe(Form1->ClientWidget(), [&] {
         ReportStartUpFigures();
+        if (mode == "clicks") {
+            clickProbe = std::make_unique<ClickProbe>();
+            if (!clickProbe->Ready()) {
+                ReportFigure("clicks_ok", 0);
+                QCoreApplication::exit(0);
+                return;
+            }
+            RunClicks(*clickProbe, GraphWindowClicks(clickFile), 0);
+            return;
+        }
+        if (mode == "pages") {
+            OpenPages(AllPages(), 0);
+            return;
+        }
         if (mode != "page") {
             QCoreApplication::exit(0);
             return;

@@ -18,10 +18,12 @@
 
 namespace {
 
-enum class Extent { Start, OneStep, WholeRun };
+enum class Extent { Start, NewPictureStart, OneStep, WholeRun };
 
 // Steps whose untimed set-up redraws the whole picture run this many times.
 constexpr int WindowIterations = 40;
+// A click is answered within one frame of a 60 Hz screen.
+constexpr double FrameSeconds = 1.0 / 60;
 constexpr int StartVertex = 1;
 
 struct DijkstraState {
@@ -70,6 +72,7 @@ void StateAlone(benchmark::State& state, const TGraphData& graph, Extent extent)
         }
         switch (extent) {
         case Extent::Start:
+        case Extent::NewPictureStart:
             s.Start(graph);
             break;
         case Extent::OneStep:
@@ -89,26 +92,36 @@ struct AlgorithmCase {
     TGraphWindow* (*window)();
     // What starts a run in the window: choosing the start vertex, or loading the file.
     void (*start)(TGraphWindow*);
+    bool startLoads;
     void (*alone)(benchmark::State&, const TGraphData&, Extent);
 };
 
 void InWindow(benchmark::State& state, const AlgorithmCase& c, Extent extent,
-              const std::string& file) {
+              const std::string& file, const std::string& otherFile) {
     TGraphWindow* window = c.window();
     ShowOnly(window);
     LoadGraph(window, file);
     PaintMeter meter(window->ClientWidget());
+    bool other = false;
     for (auto _ : state) {
         state.PauseTiming();
         meter.Disarm();
+        if (extent == Extent::NewPictureStart) {
+            other = !other;
+            if (c.startLoads)
+                window->Edit1->SetText(other ? otherFile : file);
+            else
+                LoadGraph(window, other ? otherFile : file);
+        }
         window->Canvas()->Wipe();
-        if (extent != Extent::Start)
+        if (extent != Extent::Start && extent != Extent::NewPictureStart)
             c.start(window);
         SettleWindows();
         meter.Arm();
         state.ResumeTiming();
         switch (extent) {
         case Extent::Start:
+        case Extent::NewPictureStart:
             c.start(window);
             break;
         case Extent::OneStep:
@@ -135,22 +148,24 @@ void Reload(TGraphWindow* window) {
 } // namespace
 
 void AddStepComparisons(PairedBenchmarks& bench, const std::string& file,
-                        const std::string& fileText) {
+                        const std::string& otherFile, const std::string& fileText) {
     const AlgorithmCase cases[] = {
         {"Dijkstra", WeightRule::EuclideanEdges, []() -> TGraphWindow* { return Form4; },
-         ChooseFirstVertex, StateAlone<DijkstraState>},
+         ChooseFirstVertex, false, StateAlone<DijkstraState>},
         {"breadth-first", WeightRule::UnitEdges, []() -> TGraphWindow* { return Form12; },
-         ChooseFirstVertex, StateAlone<BreadthFirstState>},
+         ChooseFirstVertex, false, StateAlone<BreadthFirstState>},
         {"spanning tree", WeightRule::CompleteEuclidean, []() -> TGraphWindow* { return Form14; },
-         Reload, StateAlone<SpanningTreeState>},
+         Reload, true, StateAlone<SpanningTreeState>},
         {"depth-first", WeightRule::UnitEdges, []() -> TGraphWindow* { return Form16; },
-         ChooseFirstVertex, StateAlone<DepthFirstState>},
+         ChooseFirstVertex, false, StateAlone<DepthFirstState>},
     };
     const struct {
         Extent extent;
         const char* name;
-    } extents[] = {
-        {Extent::Start, "start"}, {Extent::OneStep, "one step"}, {Extent::WholeRun, "whole run"}};
+    } extents[] = {{Extent::Start, "start"},
+                   {Extent::NewPictureStart, "start, new picture"},
+                   {Extent::OneStep, "one step"},
+                   {Extent::WholeRun, "whole run"}};
     for (const AlgorithmCase& c : cases) {
         auto graph = std::make_shared<const TGraphData>(
             std::get<TGraphData>(ReadGraphFile(fileText, c.rule)));
@@ -158,9 +173,11 @@ void AddStepComparisons(PairedBenchmarks& bench, const std::string& file,
             const Extent extent = e.extent;
             bench.Add(
                 {std::string(c.name) + ", " + e.name,
-                 [c, extent, file](benchmark::State& state) { InWindow(state, c, extent, file); },
+                 [c, extent, file, otherFile](benchmark::State& state) {
+                     InWindow(state, c, extent, file, otherFile);
+                 },
                  [c, extent, graph](benchmark::State& state) { c.alone(state, *graph, extent); },
-                 std::nullopt, WindowIterations});
+                 std::nullopt, FrameSeconds, WindowIterations});
         }
     }
 }

@@ -54,8 +54,6 @@ TApplication::TApplication(int& argc, char** argv, const std::string& title) : t
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // The web engine, loaded at the first page, needs OpenGL contexts shared from the start.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setFont(WindowFont(11));
     translator_ = std::make_unique<QTranslator>();

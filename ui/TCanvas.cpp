@@ -1,23 +1,40 @@
 #include "ui/TCanvas.h"
 
+#include "ui/LineRun.h"
+
 #include <QPainter>
 
-#include <map>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace {
-// Beyond this many areas since the last repaint, reporting starts afresh: more duplicates
-// reach the window then, but the record cannot grow while a hidden form is drawn on.
-constexpr std::size_t MaxReportedAreas = 4096;
+// Beyond this many separate areas since the last repaint, the canvas reports one area that grows
+// to cover the rest: a step's few squares stay separate, a whole picture becomes one rectangle.
+constexpr std::size_t MaxSeparateAreas = 16;
+
+template <std::size_t N> std::size_t HashInts(const std::array<int, N>& a) {
+    std::size_t h = 0;
+    for (int v : a)
+        h = (h ^ static_cast<std::size_t>(static_cast<unsigned>(v))) * 0x100000001b3ULL;
+    return h;
+}
 
 using RectKey = std::array<int, 5>;
+struct RectKeyHash {
+    std::size_t operator()(const RectKey& k) const noexcept { return HashInts(k); }
+};
+using Segment = std::array<int, 4>;
+struct SegmentHash {
+    std::size_t operator()(const Segment& s) const noexcept { return HashInts(s); }
+};
 
 RectKey KeyOf(const TCanvasOp& op) {
     const QRect r = QRect(QPoint(op.x1, op.y1), QPoint(op.x2, op.y2)).normalized();
     return {r.left(), r.top(), r.right(), r.bottom(), op.width};
 }
 
-std::array<int, 4> SegmentOf(const TCanvasOp& op) {
+Segment SegmentOf(const TCanvasOp& op) {
     std::pair from{op.x1, op.y1}, to{op.x2, op.y2};
     if (to < from)
         std::swap(from, to);
@@ -26,6 +43,10 @@ std::array<int, 4> SegmentOf(const TCanvasOp& op) {
 } // namespace
 
 TCanvas::TCanvas() = default;
+
+std::size_t TCanvas::AreaHash::operator()(const std::array<int, 4>& a) const noexcept {
+    return HashInts(a);
+}
 
 QImage& TCanvas::Surface() {
     if (image_.isNull()) {
@@ -47,10 +68,23 @@ QColor TCanvas::Resolve(TColor color) const {
 void TCanvas::Changed(const QRect& area) {
     if (!OnChanged)
         return;
-    if (reported_.size() >= MaxReportedAreas)
-        reported_.clear();
-    if (reported_.insert({area.x(), area.y(), area.width(), area.height()}).second)
-        OnChanged(area);
+    if (!overflow_.isNull()) {
+        if (overflow_.contains(area))
+            return;
+        overflow_ |= area;
+        OnChanged(overflow_);
+        return;
+    }
+    if (!reported_.insert({area.x(), area.y(), area.width(), area.height()}).second)
+        return;
+    if (reported_.size() > MaxSeparateAreas)
+        overflow_ = area;
+    OnChanged(area);
+}
+
+void TCanvas::Painted() {
+    reported_.clear();
+    overflow_ = QRect();
 }
 
 void TCanvas::Resize(int width, int height, qreal devicePixelRatio) {
@@ -60,6 +94,8 @@ void TCanvas::Resize(int width, int height, qreal devicePixelRatio) {
         return;
     // What was drawn at the old size stays clipped to it.
     Rasterise();
+    lastRun_ = LineRun();
+    lastRunMask_ = QImage();
     pixels_ = pixels;
     devicePixelRatio_ = devicePixelRatio;
     if (image_.isNull())
@@ -85,53 +121,77 @@ const QImage& TCanvas::Image() {
 // - Within a run of lines of one pen, with nothing else drawn in between, a segment already
 //   drawn (either way round) is skipped: opaque lines of one pen leave the same pixels whatever
 //   their order and direction, and the picture draws each edge both ways.
+// A long run of lines is drawn through a mask (LineRun), on threads that join before this returns;
+// the last mask is laid over again while the same run comes back.
 void TCanvas::Rasterise() {
     if (rasterised_ >= ops_.size())
         return;
-    std::map<RectKey, std::size_t> lastRectangle;
+    std::unordered_map<RectKey, std::size_t, RectKeyHash> lastRectangle;
     for (std::size_t i = rasterised_; i < ops_.size(); ++i)
         if (ops_[i].kind == TCanvasOp::Kind::Rectangle)
             lastRectangle[KeyOf(ops_[i])] = i;
 
-    QPainter p(&Surface());
+    QImage& surface = Surface();
+    std::optional<QPainter> painter;
+    const auto paint = [&]() -> QPainter& {
+        if (!painter) {
+            painter.emplace(&surface);
+            painter->setFont(font_);
+        }
+        return *painter;
+    };
     const QFontMetrics metrics(font_);
-    p.setFont(font_);
-    std::set<std::array<int, 4>> lineRun;
-    TColor runColor = clBlack;
-    int runWidth = 0;
-    for (std::size_t i = rasterised_; i < ops_.size(); ++i) {
+    std::unordered_set<Segment, SegmentHash> drawn;
+    for (std::size_t i = rasterised_; i < ops_.size();) {
         const TCanvasOp& op = ops_[i];
         const QColor color = Resolve(op.color);
         switch (op.kind) {
-        case TCanvasOp::Kind::Line:
-            if (op.color != runColor || op.width != runWidth) {
-                lineRun.clear();
-                runColor = op.color;
-                runWidth = op.width;
+        case TCanvasOp::Kind::Line: {
+            // The run: this line and the lines of the same pen that follow it.
+            std::size_t end = i;
+            while (end < ops_.size() && ops_[end].kind == TCanvasOp::Kind::Line &&
+                   ops_[end].color == op.color && ops_[end].width == op.width)
+                ++end;
+            LineRun run(color, op.width);
+            drawn.clear();
+            for (; i < end; ++i) {
+                const TCanvasOp& line = ops_[i];
+                if (drawn.insert(SegmentOf(line)).second || color.alpha() != 255)
+                    run.Add(line.x1, line.y1, line.x2, line.y2);
             }
-            if (!lineRun.insert(SegmentOf(op)).second && color.alpha() == 255)
-                break;
-            p.setPen(QPen(color, op.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawLine(op.x1, op.y1, op.x2, op.y2);
-            break;
+            if (run.Size() >= LineRun::ParallelLength && run.Opaque()) {
+                painter.reset();
+                if (!run.SameLines(lastRun_) || lastRunMask_.size() != surface.size() ||
+                    lastRunMask_.devicePixelRatio() != surface.devicePixelRatio()) {
+                    lastRunMask_ = run.Mask(surface.size(), surface.devicePixelRatio());
+                    lastRun_ = std::move(run);
+                }
+                LineRun::LayOver(lastRunMask_, surface);
+            } else {
+                QPainter& p = paint();
+                p.setPen(QPen(color, op.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                run.Draw(p);
+            }
+            continue;
+        }
         case TCanvasOp::Kind::Rectangle: {
-            lineRun.clear();
-            runWidth = 0;
             const auto last = lastRectangle.find(KeyOf(op));
             if (last->second != i && Resolve(ops_[last->second].color).alpha() == 255)
                 break;
+            QPainter& p = paint();
             p.setPen(QPen(color, op.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             p.setBrush(Qt::white);
             p.drawRect(QRect(QPoint(op.x1, op.y1), QPoint(op.x2, op.y2)).normalized());
             break;
         }
-        case TCanvasOp::Kind::Text:
-            lineRun.clear();
-            runWidth = 0;
+        case TCanvasOp::Kind::Text: {
+            QPainter& p = paint();
             p.setPen(Qt::black);
             p.drawText(op.x1, op.y1 + metrics.ascent(), QString::fromStdString(op.text));
             break;
         }
+        }
+        ++i;
     }
     rasterised_ = ops_.size();
 }

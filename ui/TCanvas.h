@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/LineRun.h"
 #include "ui/TCanvasOp.h"
 
 #include <QFont>
@@ -8,8 +9,8 @@
 
 #include <array>
 #include <functional>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // A form's drawing surface. What is drawn goes into a retained image the size of the client
@@ -50,7 +51,7 @@ class TCanvas {
     // wipe: sixteen forms of 800 by 600 pixels would otherwise hold 30 MB from start-up on.
     const QImage& Image();
     // Called by the form once it has repainted: every area reported before is on screen.
-    void Painted() { reported_.clear(); }
+    void Painted();
 
     // Called by the form: the client size and device pixel ratio, the font and the palette
     // that system colours come from, and where to report changed areas.
@@ -71,10 +72,19 @@ class TCanvas {
     std::size_t rasterised_ = 0;
     QSize pixels_{1, 1};
     qreal devicePixelRatio_ = 1;
+    struct AreaHash {
+        std::size_t operator()(const std::array<int, 4>& a) const noexcept;
+    };
     // The areas reported since the last repaint. A step redraws the same squares again and
     // again; reporting each once keeps the window's pending region small, where Qt's region
     // arithmetic grows with the square of its number of rectangles.
-    std::set<std::array<int, 4>> reported_;
+    std::unordered_set<std::array<int, 4>, AreaHash> reported_;
+    // Past a few hundred separate areas (a whole picture), one growing area is reported instead.
+    QRect overflow_;
+    // The last long run of lines and its mask: a picture drawn again after a wipe lays the
+    // mask over instead of stroking every line again.
+    LineRun lastRun_;
+    QImage lastRunMask_;
     QFont font_;
     QPalette palette_;
     std::vector<TCanvasOp> ops_;

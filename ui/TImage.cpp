@@ -3,9 +3,25 @@
 #include <QPainter>
 #include <QWidget>
 
+namespace {
+QImage WithTransparentWhite(const QImage& picture) {
+    QImage transparent = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < transparent.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(transparent.scanLine(y));
+        for (int x = 0; x < transparent.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
+                line[x] = qRgba(255, 255, 255, 0);
+    }
+    return transparent;
+}
+} // namespace
+
 class PictureWidget : public QWidget {
   public:
+    // The picture as given, and as shown: with its white turned transparent, made at the first
+    // paint (a window full of pictures is built at start-up and shown, if ever, much later).
     QImage picture;
+    QImage shown;
 
     QRect DrawnRect() const {
         if (picture.isNull())
@@ -20,9 +36,11 @@ class PictureWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         if (picture.isNull())
             return;
+        if (shown.isNull())
+            shown = WithTransparentWhite(picture);
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(DrawnRect(), picture);
+        painter.drawImage(DrawnRect(), shown);
     }
 };
 
@@ -32,14 +50,8 @@ TImage::TImage(TForm* owner, const std::string& name)
 }
 
 void TImage::SetPicture(const QImage& picture) {
-    QImage transparent = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < transparent.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(transparent.scanLine(y));
-        for (int x = 0; x < transparent.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
-                line[x] = qRgba(255, 255, 255, 0);
-    }
-    picture_->picture = transparent;
+    picture_->picture = picture;
+    picture_->shown = QImage();
     picture_->update();
 }
 

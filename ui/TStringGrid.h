@@ -4,7 +4,8 @@
 
 #include <string>
 
-class QTableWidget;
+class GridModel;
+class QTableView;
 
 // A read-only grid of texts whose first row and first column are fixed headers. Scroll bars
 // appear only when the cells are larger than the grid's bounds.
@@ -27,10 +28,11 @@ class TStringGrid : public TControl {
     bool HorizontalScrollBarShown() const;
     bool VerticalScrollBarShown() const;
 
-    // Many cell changes in a row repaint once.
+    // Many cell changes in a row reach the view, and repaint, once.
     void BeginUpdate();
     void EndUpdate();
 
   private:
-    QTableWidget* table_;
+    QTableView* table_;
+    GridModel* model_;
 };

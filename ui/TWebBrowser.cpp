@@ -7,15 +7,51 @@
 #include <QDir>
 #include <QLabel>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QWidget>
 
 #include <unistd.h>
 
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+QT_END_NAMESPACE
+
 namespace {
 EngineMode engineMode = EngineMode::Real;
 
+// The web engine composes its pages through OpenGL contexts shared with one global context. Qt
+// creates that context at start-up when asked to (Qt::AA_ShareOpenGLContexts), which costs a
+// session without pages a third of its start-up and most of its memory; it is created here
+// instead, just before the engine loads, the way the engine's own initialisation does. No window
+// renders through OpenGL before the first page, so every context that needs to share with it is
+// created after it.
+void CreateGlobalShareContext() {
+    if (qt_gl_global_share_context())
+        return;
+    auto* context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        delete qt_gl_global_share_context();
+        qt_gl_set_global_share_context(nullptr);
+    });
+    // Widgets that render through OpenGL look for the attribute, as after the engine's own
+    // initialisation; Qt warns that it comes after the application, which here is the point.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains(QLatin1String("AA_ShareOpenGLContexts")))
+                previous(type, context, message);
+        });
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(previous);
+}
+
 CreateWebEngineViewFunction LoadEngineModule() {
     static CreateWebEngineViewFunction create = [] {
+        CreateGlobalShareContext();
         // The engine's sandbox cannot run as root; a student's session keeps it.
         if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

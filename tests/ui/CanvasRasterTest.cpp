@@ -6,7 +6,11 @@
 
 #include <QTest>
 
+#include <QRegion>
+
+#include <array>
 #include <random>
+#include <vector>
 
 namespace {
 struct Pen {
@@ -46,6 +50,26 @@ void DrawRandomly(std::mt19937& random, TCanvas& eager, TCanvas& lazy) {
         eager.Image();
     }
 }
+
+// The number of pixels that differ, and the first of them.
+QString Difference(const QImage& e, const QImage& l) {
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < e.height(); ++y)
+        for (int x = 0; x < e.width(); ++x)
+            if (e.pixel(x, y) != l.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
+    if (differing == 0 && e.size() == l.size())
+        return {};
+    return QString("%1 pixels differ, first at %2,%3 (%4 against %5), sizes %6 and %7")
+        .arg(differing)
+        .arg(first.x())
+        .arg(first.y())
+        .arg(e.pixel(first), 0, 16)
+        .arg(l.pixel(first), 0, 16)
+        .arg(e.width())
+        .arg(l.width());
+}
 } // namespace
 
 class CanvasRasterTest : public QObject {
@@ -59,28 +83,148 @@ class CanvasRasterTest : public QObject {
             eager.Resize(64, 64, 1);
             lazy.Resize(64, 64, 1);
             DrawRandomly(random, eager, lazy);
-            const QImage e = eager.Image(), l = lazy.Image();
-            int differing = 0;
-            QPoint first;
-            for (int y = 0; y < e.height(); ++y)
-                for (int x = 0; x < e.width(); ++x)
-                    if (e.pixel(x, y) != l.pixel(x, y) && differing++ == 0)
-                        first = QPoint(x, y);
-            QVERIFY2(
-                differing == 0,
-                qPrintable(
-                    QString(
-                        "round %1: %2 pixels differ, first at %3,%4 (%5 against %6) sizes %7 %8")
-                        .arg(round)
-                        .arg(differing)
-                        .arg(first.x())
-                        .arg(first.y())
-                        .arg(e.pixel(first), 0, 16)
-                        .arg(l.pixel(first), 0, 16)
-                        .arg(e.width())
-                        .arg(l.width())));
+            const QString difference = Difference(eager.Image(), lazy.Image());
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(QString("round %1: %2").arg(round).arg(difference)));
             QCOMPARE(lazy.Ops().size(), eager.Ops().size());
         }
+    }
+
+    // Long runs of one pen take the threaded path when drawn at once; drawn one line at a time
+    // they cannot. The runs overlap, cross each other and the squares between them, and come
+    // back over lines already drawn, as a complete graph's picture does.
+    void longRunsMatchDrawingLineByLine_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("below the threaded length, 2 px") << 300 << 2 << qreal(1);
+        QTest::newRow("complete graph, 2 px") << 2000 << 2 << qreal(1);
+        QTest::newRow("complete graph, 1 px") << 2000 << 1 << qreal(1);
+        QTest::newRow("complete graph, 3 px") << 1200 << 3 << qreal(1);
+        QTest::newRow("complete graph, 2 px, device pixel ratio 2") << 1200 << 2 << qreal(2);
+    }
+    void longRunsMatchDrawingLineByLine() {
+        QFETCH(int, lines);
+        QFETCH(int, width);
+        QFETCH(qreal, ratio);
+        std::mt19937 random(lines * 10 + width);
+        std::uniform_int_distribution<int> coordinate(-5, 205);
+        TCanvas eager, lazy;
+        for (TCanvas* canvas : {&eager, &lazy})
+            canvas->Resize(200, 150, ratio);
+        const TColor colours[] = {clBlack, clRed, clBlue};
+        for (int run = 0; run < 3; ++run) {
+            std::vector<std::array<int, 4>> drawn;
+            for (int i = 0; i < lines; ++i) {
+                std::array<int, 4> line{coordinate(random), coordinate(random) * 3 / 4,
+                                        coordinate(random), coordinate(random) * 3 / 4};
+                // Every fourth line goes back over an earlier one, the other way round.
+                if (i % 4 == 3 && !drawn.empty()) {
+                    const auto& back = drawn[random() % drawn.size()];
+                    line = {back[2], back[3], back[0], back[1]};
+                }
+                drawn.push_back(line);
+                for (TCanvas* canvas : {&eager, &lazy}) {
+                    canvas->SetPenColor(colours[run]);
+                    canvas->SetPenWidth(width);
+                    canvas->MoveTo(line[0], line[1]);
+                    canvas->LineTo(line[2], line[3]);
+                }
+                eager.Image();
+            }
+            for (TCanvas* canvas : {&eager, &lazy}) {
+                canvas->SetPenWidth(1);
+                canvas->Rectangle(40 + run * 30, 40, 60 + run * 30, 60);
+                canvas->TextOut(10 + run * 40, 100, "17");
+            }
+            eager.Image();
+        }
+        const QString difference = Difference(eager.Image(), lazy.Image());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A picture drawn again after a wipe reuses the last long run's pixels: over a different
+    // background, and with one line moved, it must still be what drawing it line by line is.
+    void redrawnPictureMatchesDrawingLineByLine_data() {
+        QTest::addColumn<bool>("moveOneLine");
+        QTest::newRow("the same picture") << false;
+        QTest::newRow("one line moved") << true;
+    }
+    void redrawnPictureMatchesDrawingLineByLine() {
+        QFETCH(bool, moveOneLine);
+        std::mt19937 random(99);
+        // The lines keep off the bottom right corner, where the moved one goes.
+        std::uniform_int_distribution<int> coordinate(0, 300);
+        std::vector<std::array<int, 4>> picture;
+        for (int i = 0; i < 600; ++i)
+            picture.push_back(
+                {coordinate(random), coordinate(random), coordinate(random), coordinate(random)});
+        TCanvas eager, lazy;
+        const auto draw = [&](bool eagerly) {
+            for (TCanvas* canvas : {&eager, &lazy}) {
+                canvas->SetPenColor(clBlack);
+                canvas->SetPenWidth(2);
+            }
+            for (const auto& line : picture) {
+                for (TCanvas* canvas : {&eager, &lazy}) {
+                    canvas->MoveTo(line[0], line[1]);
+                    canvas->LineTo(line[2], line[3]);
+                }
+                if (eagerly)
+                    eager.Image();
+            }
+        };
+        for (TCanvas* canvas : {&eager, &lazy})
+            canvas->Resize(400, 400, 1);
+        draw(true);
+        QVERIFY2(Difference(eager.Image(), lazy.Image()).isEmpty(), "first drawing");
+        for (TCanvas* canvas : {&eager, &lazy}) {
+            canvas->Wipe();
+            canvas->SetPenColor(clRed);
+            canvas->SetPenWidth(3);
+            canvas->Rectangle(20, 20, 120, 120);
+        }
+        if (moveOneLine)
+            picture[450] = {350, 350, 390, 395};
+        draw(true);
+        const QString difference = Difference(eager.Image(), lazy.Image());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A whole picture is reported to the window as a few growing areas, not one per line; what
+    // is reported still covers every line, and after a repaint a step's squares are reported
+    // on their own again.
+    void reportedAreasCoverEveryDrawing() {
+        TCanvas canvas;
+        canvas.Resize(400, 300, 1);
+        std::vector<QRect> reports;
+        canvas.OnChanged = [&reports](const QRect& area) { reports.push_back(area); };
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> coordinate(20, 380);
+        canvas.SetPenWidth(2);
+        std::vector<QRect> lines;
+        for (int i = 0; i < 3000; ++i) {
+            const QPoint a(coordinate(random), coordinate(random) * 3 / 4);
+            const QPoint b(coordinate(random), coordinate(random) * 3 / 4);
+            canvas.MoveTo(a.x(), a.y());
+            canvas.LineTo(b.x(), b.y());
+            lines.push_back(QRect(a, b).normalized());
+        }
+        QRegion reported;
+        for (const QRect& r : reports)
+            reported += r;
+        for (const QRect& line : lines)
+            QVERIFY(reported.contains(line));
+        QVERIFY2(reports.size() < 600, qPrintable(QString::number(reports.size())));
+
+        canvas.Painted();
+        reports.clear();
+        canvas.Rectangle(10, 10, 14, 14);
+        canvas.Rectangle(10, 10, 14, 14);
+        canvas.Rectangle(30, 10, 34, 14);
+        QCOMPARE(reports.size(), std::size_t(2));
+        QVERIFY(reports[0].contains(QRect(10, 10, 5, 5)));
+        QVERIFY(!reports[0].contains(QRect(30, 10, 5, 5)));
     }
 };
 

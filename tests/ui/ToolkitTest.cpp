@@ -7,10 +7,14 @@
 #include "ui/testing/TScriptedDialogService.h"
 #include "ui/TForm.h"
 #include "ui/TScreen.h"
+#include "ui/TStringGrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -28,7 +32,41 @@ class ProbeForm : public TForm {
     }
     TButton* AddButton(const std::string& name) { return Make<TButton>(name); }
     TComboBox* AddCombo(const std::string& name) { return Make<TComboBox>(name); }
+    TStringGrid* AddGrid(const std::string& name) { return Make<TStringGrid>(name); }
 };
+
+// The grid as an item table shows it, cell by cell: the reference for the grid's own table.
+void FillItemTable(QTableWidget& table, int size, int headerSize,
+                   const std::function<QString(int, int)>& text) {
+    table.horizontalHeader()->hide();
+    table.verticalHeader()->hide();
+    table.horizontalHeader()->setMinimumSectionSize(1);
+    table.verticalHeader()->setMinimumSectionSize(1);
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
+    table.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table.setWordWrap(false);
+    table.setTextElideMode(Qt::ElideNone);
+    table.setColumnCount(size);
+    table.setRowCount(size);
+    for (int i = 0; i < size; ++i) {
+        table.setRowHeight(i, headerSize);
+        table.setColumnWidth(i, headerSize);
+    }
+    for (int row = 0; row < size; ++row)
+        for (int col = 0; col < size; ++col) {
+            if ((row + col) % 7 == 3)
+                continue;
+            auto* item = new QTableWidgetItem(text(row, col));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (col == 0 || row == 0) {
+                item->setBackground(table.palette().button());
+                item->setFlags(Qt::ItemIsEnabled);
+            }
+            table.setItem(row, col, item);
+        }
+}
 
 } // namespace
 
@@ -242,6 +280,58 @@ class ToolkitTest : public QObject {
         QCOMPARE(shot.pixelColor(100, 100), QColor(Qt::black));
         QCOMPARE(shot.pixelColor(48, 50), QColor(Qt::red));
         QCOMPARE(shot.pixelColor(100, 300), a->ClientWidget()->palette().color(QPalette::Window));
+    }
+
+    // The grid keeps its texts in a table of its own; it must look like the item table it
+    // replaced: header background, empty cells, the current cell, and sizes kept when it grows.
+    void gridLooksLikeAnItemTable() {
+        constexpr int Size = 9, Cell = 35;
+        const auto text = [](int row, int col) {
+            return row == 0   ? QString::number(col)
+                   : col == 0 ? QString::number(row)
+                              : QString("%1,5").arg(row * col);
+        };
+        TStringGrid* grid = a->AddGrid("StringGrid1");
+        grid->SetBounds(10, 10, 250, 220);
+        grid->BeginUpdate();
+        grid->SetColCount(3);
+        grid->SetRowCount(3);
+        for (int i = 0; i < 3; ++i) {
+            grid->SetRowHeight(i, Cell);
+            grid->SetColWidth(i, Cell);
+        }
+        // Grown after the first sizes were set: those stay.
+        grid->SetColCount(Size);
+        grid->SetRowCount(Size);
+        for (int i = 3; i < Size; ++i) {
+            grid->SetRowHeight(i, Cell);
+            grid->SetColWidth(i, Cell);
+        }
+        for (int row = 0; row < Size; ++row)
+            for (int col = 0; col < Size; ++col)
+                if ((row + col) % 7 != 3)
+                    grid->SetCell(col, row, text(row, col).toStdString());
+        grid->EndUpdate();
+        a->Show();
+        Settle();
+        QCOMPARE(grid->Cell(3, 1), std::string("3,5"));
+        QCOMPARE(grid->Cell(2, 1), std::string(""));
+        QCOMPARE(grid->RowHeight(1), Cell);
+
+        QTableWidget reference(grid->Widget()->parentWidget());
+        reference.setGeometry(grid->Widget()->geometry());
+        FillItemTable(reference, Size, Cell, text);
+        reference.show();
+        auto* view = static_cast<QTableView*>(grid->Widget());
+        // Focus would frame the current cell: the form gives its first control the focus.
+        view->clearFocus();
+        for (QTableView* table : {static_cast<QTableView*>(&reference), view})
+            table->setCurrentIndex(table->model()->index(2, 3));
+        Settle();
+        const QImage expected = reference.grab().toImage();
+        const QImage actual = view->grab().toImage();
+        QCOMPARE(actual.size(), expected.size());
+        QVERIFY(actual == expected);
     }
 
     void comboChangeRunsOnlyForTheUser() {

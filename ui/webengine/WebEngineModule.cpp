@@ -41,6 +41,18 @@ class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
     }
 };
 
+// Every page is a local file, and so of one site: with one renderer process for a site, the page
+// windows share one process instead of starting one each (about 100 MB and 150 ms apiece). The
+// engine reads its switches when the first profile is made; a teacher's own are kept.
+void ShareRendererProcess() {
+    const QByteArray processPerSite = "--process-per-site";
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains("--process-per-") || flags.contains("--single-process"))
+        return;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            flags.isEmpty() ? processPerSite : flags + ' ' + processPerSite);
+}
+
 class EngineView : public WebEngineView {
   public:
     explicit EngineView(QWidget* parent) {
@@ -72,6 +84,7 @@ class EngineView : public WebEngineView {
     // Unnamed, it is off the record: no cache, cookies or history are written.
     static QWebEngineProfile* SharedProfile() {
         static QWebEngineProfile* profile = [] {
+            ShareRendererProcess();
             auto* p = new QWebEngineProfile(QCoreApplication::instance());
             p->setUrlRequestInterceptor(new LocalOnlyInterceptor(p));
             p->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
