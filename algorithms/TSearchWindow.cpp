@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algorithms/TSearchWindow.h"
 
 GraphWindowDesign SearchWindowDesign(const char* taskPage, const char* theoryPage) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algorithms/Unit12.h"
 
 TForm12* Form12 = nullptr;

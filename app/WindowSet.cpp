@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowSet.h"
 
 #include "algorithms/Unit12.h"
@@ -19,6 +20,9 @@
 #include "pages/Unit8.h"
 #include "pages/Unit9.h"
 #include "ui/TApplication.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 void CreateWindowSet(TApplication& application) {
     application.CreateForm(Form1);
@@ -51,4 +55,18 @@ void CreateWindowSet(TApplication& application) {
         else if (&window == Form14)
             Form3->Button2->Click();
     });
+}
+
+int RunWindows(int& argc, char** argv, std::function<void()> started) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if ((!platform || !*platform) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fputs("dstutor: нет графического дисплея (не задан DISPLAY или WAYLAND_DISPLAY)\n",
+                   stderr);
+        return 1;
+    }
+    TApplication application(argc, argv, ApplicationTitleText);
+    application.SetDesktopIdentity(DesktopFileName, ":/icons");
+    CreateWindowSet(application);
+    application.OnStarted = std::move(started);
+    return application.Run();
 }

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include <functional>
 
 class TApplication;
 
@@ -8,3 +11,11 @@ void CreateWindowSet(TApplication& application);
 
 // The caption of the exit question and of the program's desktop entry.
 inline constexpr const char* ApplicationTitleText = "Структуры данных";
+
+// The program's desktop entry and AppStream id, which desktop shells match its windows by.
+inline constexpr const char* DesktopFileName = "org.dstutor.dstutor";
+
+// The program with its windows: checks that there is a display, sets the application up, creates
+// the window set, shows the main menu, runs started (when given) once the menu is on the screen,
+// and runs until the main menu closes. Returns the exit status.
+int RunWindows(int& argc, char** argv, std::function<void()> started = {});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main.h"
 
 #include "algorithms/Unit13.h"
@@ -31,6 +32,9 @@ TForm1::TForm1() : TForm("Form1") {
     SetCaption("main");
 
     OnActivate = [this] { FormActivate(); };
+    // Tab visits each branch's buttons right after the button that opens it.
+    SetTabGroup(Button7, {Button2, Button4, Button6});
+    SetTabGroup(Button9, {Button8});
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up anchor, started by the driver: a bare window with the main menu's buttons,
 // reporting when it is first painted. With "click", it then clicks its first button through real
 // X input several times and reports each click's time to the screen changed (the button's own

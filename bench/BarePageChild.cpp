@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page anchor, started by the driver with page files: once the bare menu window is painted,
 // a window with a bare QWebEngineView loads the files one after another, each once the one before
 // has finished. Like the program, it creates the shared OpenGL context and loads the engine only

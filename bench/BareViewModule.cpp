@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare page anchor's web engine: a plain QWebEngineView in the default profile, behind the
 // interface the program's engine module has, so that the anchor too loads the engine (and
 // creates the shared OpenGL context) only at its first page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times what needs a fresh process, figure and anchor alternately, each run in a child of its
 // own on a private Xvfb (offscreen where Xvfb is missing), then runs the in-process benchmarks on
 // the same display:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process benchmarks, on the program's real window set with scripted dialogs and no web
 // engine. Google Benchmark's own flags work; --pairs=N sets how many figure and anchor pairs each
 // comparison runs (5 unless told).

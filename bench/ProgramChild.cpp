@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up, as dstutor runs it, started by the driver:
 //   dstutor_bench_program startup   reports when the main menu is first painted, then exits;
 //   dstutor_bench_program page      then clicks the overview topic and reports the time from the

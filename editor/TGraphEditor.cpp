@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/TGraphEditor.h"
 
 #include "algorithms/Unit12.h"
@@ -136,8 +137,8 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     button(ButtonOpenInWindow, 715, 10, 125, "открыть в окне…");
 
     PaintBoxEdit->SetBounds(10, 45, EditAreaSize, EditAreaSize);
-    PaintBoxEdit->SetCaption("поле рисования: щелчок ставит вершину, два щелчка по вершинам "
-                             "соединяют их; всё это можно сделать и полями ниже");
+    PaintBoxEdit->SetAccessibleName("поле рисования: щелчок ставит вершину, два щелчка по вершинам "
+                                    "соединяют их; всё это можно сделать и полями ниже");
     CheckBoxSnap->SetBounds(10, 552, 240, 22);
     CheckBoxSnap->SetCaption("ставить вершины в целые точки");
     CheckBoxSnap->SetChecked(true);
@@ -167,13 +168,11 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     LabelVertices->SetCaption("вершины");
     LabelVertices->SetBounds(540, 45, 100, 16);
     ListVertices->SetBounds(540, 63, 360, 150);
-    ListVertices->SetCaption("вершины");
     ListVertices->SetColumns({"x", "y"});
     LabelVertices->SetFocusControl(ListVertices);
     LabelEdges->SetCaption("рёбра (записи файла)");
     LabelEdges->SetBounds(540, 220, 200, 16);
     ListEdges->SetBounds(540, 238, 360, 160);
-    ListEdges->SetCaption("рёбра");
     ListEdges->SetColumns({"из", "в", "длина"});
     LabelEdges->SetFocusControl(ListEdges);
     LabelMatrix->SetCaption("матрица смежности окна Дейкстры");
@@ -187,13 +186,12 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     LabelPreview->SetCaption("как нарисуют окна 800 × 600 (часть окна от x = 385, y = 18)");
     LabelPreview->SetBounds(910, 16, 350, 16);
     PaintBoxPreview->SetBounds(910, 40, PreviewWidth, PreviewHeight);
-    PaintBoxPreview->SetCaption("рисунок графа, как его нарисуют окна");
+    PaintBoxPreview->SetAccessibleName("рисунок графа, как его нарисуют окна");
     PaintBoxPreview->SetCanvasSize(PreviewWindowWidth, PreviewWindowHeight);
     PaintBoxPreview->SetViewOrigin(PreviewLeft, PreviewTop);
     LabelWarnings->SetCaption("предупреждения");
     LabelWarnings->SetBounds(910, 590, 200, 16);
     ListWarnings->SetBounds(910, 608, 350, 120);
-    ListWarnings->SetCaption("предупреждения");
     ListWarnings->SetColumns({"что скроет рисунок"});
     LabelWarnings->SetFocusControl(ListWarnings);
 
@@ -228,7 +226,7 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     AddShortcut("Ctrl+S", [this] { ButtonSaveClick(); });
     AddShortcut("Ctrl+Shift+S", [this] { ButtonSaveAsClick(); });
     AddShortcut("Del", [this] { ButtonDeleteSelectedClick(); });
-    AddShortcut("Esc", [this] { Select(0, 0); });
+    OnEscape = [this] { Select(0, 0); };
 
     Fit();
     Refresh();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the input as a graph file under each weight rule, then takes an accepted graph through
 // what the window does with it: the matrix cells, the picture's positions and the window's
 // algorithm run to its end with its label texts.

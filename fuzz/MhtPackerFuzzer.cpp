@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packs the input as a course page and checks the archive: a page without a title is refused,
 // any other gives an ASCII archive with CRLF line ends whose base64 body holds the page.
 #include "data/packer/MhtPacker.h"

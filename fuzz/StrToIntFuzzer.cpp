@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts the input as the input box's text and checks the result against the rule it keeps:
 // blanks and tabs around, an optional sign, ASCII digits, within the 32-bit signed range.
 #include "fuzz/FuzzCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a graph window's algorithm has just done, for helpers that follow the window (the lab's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/TGraphWindow.h"
 
 #include "graph/GraphFile.h"
@@ -104,7 +105,17 @@ TGraphWindow::TGraphWindow(const std::string& name, GraphWindowDesign design)
     Memo1->SetScrollBars(design_.memoScrollBars);
     Memo1->SetLines(design_.legend);
 
+    // A screen reader names the file box and the chooser by their labels, the grid by what it
+    // holds.
+    Label1->SetFocusControl(Edit1);
+    if (Label4 != nullptr && Chooser() != nullptr)
+        Label4->SetFocusControl(Chooser());
+    StringGrid1->SetAccessibleName("матрица смежности");
+
     OnActivate = [this] { FormActivate(); };
+    // Escape closes the window as its close box does; Enter in the file box loads the file.
+    OnEscape = [this] { Close(); };
+    Edit1->OnEnterKey = [this] { Button1->Click(); };
     Button3->OnClick = [this] { Button3Click(); };
     Button5->OnClick = [this] { Button5Click(); };
     FormCreate();

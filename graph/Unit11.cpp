@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/Unit11.h"
 
 TForm11* Form11 = nullptr;
@@ -8,6 +9,7 @@ TForm11::TForm11() : TForm("Form11") {
     // The designed size; nothing sets the back button's width later.
     Button1->SetBounds(100, 485, 201, 50);
     SetBounds(100, 100, 400, 600);
+    OnEscape = [this] { Button1->Click(); };
     Button1->OnClick = [this] { Button1Click(); };
 }
 

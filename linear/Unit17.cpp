@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "linear/Unit17.h"
 
 #include "linear/PipePictures.h"
@@ -112,6 +113,7 @@ TForm17::TForm17() : TForm("Form17") {
     Button13->OnClick = [this] { Button13Click(); };
     Button14->OnClick = [this] { Button14Click(); };
     Button15->OnClick = [this] { Button15Click(); };
+    OnEscape = [this] { Button15->Click(); };
 
     FormCreate();
 }
@@ -161,6 +163,22 @@ void TForm17::FormCreate() {
         b.button->SetCaption(b.caption);
     }
 
+    // What a screen reader adds to the labels' bare numbers and answers.
+    const std::pair<TLabel*, const char*> descriptions[] = {
+        {Label1, "значение, извлечённое из стека"},
+        {Label2, "ответ проверки стека на пустоту"},
+        {Label3, "содержимое стека"},
+        {Label4, "значение, извлечённое из очереди"},
+        {Label5, "ответ проверки очереди на пустоту"},
+        {Label6, "содержимое очереди"},
+        {Label7, "значение, извлечённое из левого конца дека"},
+        {Label8, "значение, извлечённое из правого конца дека"},
+        {Label9, "содержимое дека"},
+        {Label10, "ответ проверки дека на пустоту"},
+    };
+    for (const auto& [label, description] : descriptions)
+        label->SetAccessibleDescription(description);
+
     // The removed-value and test labels stand under the middle of their buttons' columns.
     const auto under = [w](TButton* button) { return button->Left() + w / 2 - 10; };
     Label1->SetBounds(under(Button2), 160, 0, 0);
@@ -194,6 +212,21 @@ void TForm17::FormCreate() {
         p.image->SetBounds(p.left, p.top, p.width, p.height);
         p.image->SetPicture(p.picture);
     }
+    const std::pair<TImage*, const char*> pictureNames[] = {
+        {Image1, "стек: труба, закрытая слева"},
+        {Image2, "стек: стрелка внутрь у правого конца"},
+        {Image3, "стек: стрелка наружу у правого конца"},
+        {Image7, "очередь: сквозная труба"},
+        {Image9, "очередь: стрелка внутрь у левого конца"},
+        {Image8, "очередь: стрелка наружу у правого конца"},
+        {Image4, "дек: сквозная труба"},
+        {Image11, "дек: стрелка внутрь у левого конца"},
+        {Image10, "дек: стрелка наружу у левого конца"},
+        {Image5, "дек: стрелка внутрь у правого конца"},
+        {Image6, "дек: стрелка наружу у правого конца"},
+    };
+    for (const auto& [image, name] : pictureNames)
+        image->SetAccessibleName(name);
 
     Memo1->SetBounds(555, 100, 209, 197);
     Memo1->SetLines({

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/TopicPage.h"
 
 #include "linear/Unit17.h"
@@ -14,6 +15,7 @@ TTopicPage::TTopicPage(const std::string& name, const std::string& caption, cons
     }
     SetBounds(100, 100, 800, 600);
     OnActivate = [this] { FormActivate(); };
+    OnEscape = [this] { Button1->Click(); };
     Button1->OnClick = [this] { Button1Click(); };
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/Unit18.h"
 
 TForm18* Form18 = nullptr;

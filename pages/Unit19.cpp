@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/Unit19.h"
 
 #include "pages/MainMenuReturn.h"
@@ -14,6 +15,7 @@ TForm19::TForm19() : TForm("Form19") {
     Label1->SetFontPixelSize(19);
     SetBounds(100, 100, 800, 600);
     OnActivate = [this] { FormActivate(); };
+    OnEscape = [this] { Button1->Click(); };
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };

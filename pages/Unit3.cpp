@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/Unit3.h"
 
 #include "algorithms/Unit12.h"
@@ -17,6 +18,7 @@ TForm3::TForm3() : TForm("Form3") {
     Button4 = Make<TButton>("Button4");
     SetBounds(100, 100, 800, 600);
     OnActivate = [this] { FormActivate(); };
+    OnEscape = [this] { Button4->Click(); };
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/Unit5.h"
 
 TForm5* Form5 = nullptr;

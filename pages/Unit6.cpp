@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/Unit6.h"
 
 TForm6* Form6 = nullptr;

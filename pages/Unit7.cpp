@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/Unit7.h"
 
 TForm7* Form7 = nullptr;

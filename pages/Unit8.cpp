@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/Unit8.h"
 
 TForm8* Form8 = nullptr;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/run and scripts/test: the Debian packages the project needs, configuring and
 # building. Source it; it defines functions only.
 
@@ -11,7 +12,7 @@ DSTUTOR_PACKAGES=(
 DSTUTOR_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth openbox libx11-dev libxtst-dev
-    dpkg-dev file appstream desktop-file-utils
+    dpkg-dev file appstream desktop-file-utils lintian
     python3-pyatspi at-spi2-core dbus-daemon
     qt6-svg-dev
 )
@@ -37,12 +38,24 @@ dstutor_install() {
     dstutor_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# dstutor_build BUILD_DIR [extra cmake arguments...]
+# How many compilers run at once: CMAKE_BUILD_PARALLEL_LEVEL when set (a lab computer with 4 GB
+# builds with 2), else one per processor.
+dstutor_jobs() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
+# dstutor_build BUILD_DIR [--target TARGET...] [extra cmake arguments...]
+# Configures and builds; with targets, only those and what they need.
 dstutor_build() {
     local dir=$1
     shift
+    local targets=()
+    while [ $# -gt 0 ] && [ "$1" = --target ]; do
+        targets+=(--target "$2")
+        shift 2
+    done
     mkdir -p "$dir"
     cmake -S "$DSTUTOR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >"$dir/configure.log" 2>&1 ||
         { cat "$dir/configure.log" >&2; return 1; }
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$(dstutor_jobs)" "${targets[@]}"
 }

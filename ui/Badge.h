@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A key that only T can make. A member that takes a Badge<T> is callable from T alone, without

@@ -1,33 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FormWindow.h"
 
+#include "ui/AccessibleRole.h"
+#include "ui/FocusRing.h"
 #include "ui/ReadingOrder.h"
 #include "ui/TForm.h"
 #include "ui/TPopupMenu.h"
 #include "ui/TScreen.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 
-#include <set>
+#include <algorithm>
 #include <vector>
 
 namespace {
-// The form windows that exist. Qt asks the accessibility factory about every object, some of
-// them half made or half destroyed, so the factory looks a window up instead of casting.
-std::set<const QObject*>& FormWindows() {
-    static std::set<const QObject*> windows;
-    return windows;
-}
-
-// Screen readers announce windows by their role: a plain widget would be a "filler".
-QAccessibleInterface* FormWindowAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String("QWidget") || !FormWindows().contains(object))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
-
 // The widget that takes the focus for a control: the control itself, or the first part of a
 // compound control (the page view inside the web-page control) that Tab can reach.
 QWidget* TabStop(QWidget* control) {
@@ -44,22 +34,34 @@ QWidget* TabStop(QWidget* control) {
 } // namespace
 
 FormWindow::FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {
-    static const bool accessibleRoleInstalled = [] {
-        QAccessible::installFactory(FormWindowAccessible);
-        return true;
-    }();
-    (void)accessibleRoleInstalled;
-    FormWindows().insert(this);
+    // Screen readers announce the window as one; a plain widget would be a "filler".
+    GiveAccessibleRole(this, QAccessible::Window);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, [this] {
+        if (form_->OnEscape)
+            form_->OnEscape();
+    });
+    focusRing_ = new FocusRing(this);
 }
 
 FormWindow::~FormWindow() {
-    FormWindows().erase(this);
+    TakeAccessibleRole(this);
 }
 
 bool FormWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         Screen().SystemActivated({}, form_);
+        // A window that has no focus yet, or whose focused control has gone, gives it to its
+        // first control in reading order, as Tab would; Qt would take the first one created.
+        const QWidget* focus = focusWidget();
+        if (!focus || !focus->isVisibleTo(this)) {
+            const TabChain chain = Chain();
+            if (!chain.stops.empty())
+                chain.stops[chain.order.front()]->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
     return QWidget::event(event);
 }
 
@@ -73,33 +75,47 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-bool FormWindow::focusNextPrevChild(bool next) {
-    std::vector<QWidget*> controls;
-    std::vector<QWidget*> stops;
+FormWindow::TabChain FormWindow::Chain() const {
+    TabChain chain;
     std::vector<ControlBox> boxes;
     for (QObject* child : children()) {
         auto* control = qobject_cast<QWidget*>(child);
         if (!control)
             continue;
         if (QWidget* stop = TabStop(control)) {
-            controls.push_back(control);
-            stops.push_back(stop);
+            chain.controls.push_back(control);
+            chain.stops.push_back(stop);
             boxes.push_back({control->x(), control->y(), control->width(), control->height()});
         }
     }
-    if (stops.empty())
+    std::vector<std::optional<std::size_t>> leaderOf(chain.controls.size());
+    const auto at = [&](const QWidget* w) {
+        return std::find(chain.controls.begin(), chain.controls.end(), w) - chain.controls.begin();
+    };
+    for (const auto& [follower, leader] : form_->tabLeaders_) {
+        const auto f = at(follower), l = at(leader);
+        if (f < std::ssize(chain.controls) && l < std::ssize(chain.controls))
+            leaderOf[f] = static_cast<std::size_t>(l);
+    }
+    chain.order = FollowLeaders(ReadingOrder(boxes), leaderOf);
+    return chain;
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+    const TabChain chain = Chain();
+    if (chain.stops.empty())
         return QWidget::focusNextPrevChild(next);
-    const std::vector<std::size_t> order = ReadingOrder(boxes);
+    const std::vector<std::size_t>& order = chain.order;
     const QWidget* focus = focusWidget();
     std::size_t pick = next ? 0 : order.size() - 1;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const QWidget* control = controls[order[i]];
+        const QWidget* control = chain.controls[order[i]];
         if (focus && (control == focus || control->isAncestorOf(focus))) {
             pick = next ? (i + 1) % order.size() : (i + order.size() - 1) % order.size();
             break;
         }
     }
-    stops[order[pick]]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    chain.stops[order[pick]]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

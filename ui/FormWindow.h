@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>
+
+#include <cstddef>
+#include <vector>
 
 class TForm;
 
@@ -27,5 +31,15 @@ class FormWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The controls that Tab visits, the widget of each that takes the focus, and the order of
+    // the visits as indices into both.
+    struct TabChain {
+        std::vector<QWidget*> controls;
+        std::vector<QWidget*> stops;
+        std::vector<std::size_t> order;
+    };
+    TabChain Chain() const;
+
     TForm* form_;
+    class FocusRing* focusRing_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ReadingOrder.h"
 
 #include <algorithm>
@@ -25,4 +26,25 @@ std::vector<std::size_t> ReadingOrder(const std::vector<ControlBox>& boxes) {
         rowStart = rowEnd;
     }
     return order;
+}
+
+std::vector<std::size_t> FollowLeaders(const std::vector<std::size_t>& order,
+                                       const std::vector<std::optional<std::size_t>>& leaderOf) {
+    const auto inOrder = [&](std::size_t i) {
+        return std::find(order.begin(), order.end(), i) != order.end();
+    };
+    const auto placedByLeader = [&](std::size_t i) {
+        return i < leaderOf.size() && leaderOf[i] && *leaderOf[i] != i && inOrder(*leaderOf[i]);
+    };
+    std::vector<std::size_t> result;
+    result.reserve(order.size());
+    for (std::size_t i : order) {
+        if (placedByLeader(i))
+            continue;
+        result.push_back(i);
+        for (std::size_t j : order)
+            if (placedByLeader(j) && *leaderOf[j] == i)
+                result.push_back(j);
+    }
+    return result;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TApplication.h"
 
 #include "ui/TDialogs.h"
@@ -5,12 +6,14 @@
 #include "ui/TScreen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
-#include <QWidget>
 #include <QTranslator>
+#include <QWidget>
 
 namespace {
 TApplication* CurrentApplication = nullptr;
@@ -55,6 +58,8 @@ TApplication::TApplication(int& argc, char** argv, const std::string& title) : t
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     app_ = std::make_unique<QApplication>(argc, argv);
+    // The X window class, whatever name the program was started by.
+    QCoreApplication::setApplicationName(QStringLiteral("dstutor"));
     QApplication::setFont(WindowFont(11));
     translator_ = std::make_unique<QTranslator>();
     if (translator_->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -72,6 +77,16 @@ TApplication::~TApplication() {
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
         delete *it;
     forms_.clear();
+}
+
+void TApplication::SetDesktopIdentity(const std::string& desktopFileName,
+                                      const std::string& iconFolder) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopFileName));
+    QIcon icon;
+    const QDir folder(QString::fromStdString(iconFolder));
+    for (const QString& file : folder.entryList(QDir::Files))
+        icon.addFile(folder.filePath(file));
+    QApplication::setWindowIcon(icon);
 }
 
 void TApplication::Adopt(TForm* form) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>
@@ -34,6 +35,11 @@ class TApplication {
     // What the command line asked for beyond the usual start (a window opened over the menu).
     std::function<void()> OnStarted;
     const std::string& Title() const { return title_; }
+
+    // Ties the windows to the program's desktop entry: the desktop file name (the Wayland app id),
+    // the X window class "dstutor" that the entry's StartupWMClass names, and the icon of every
+    // window, made of the pictures in the given folder (a resource folder such as ":/icons").
+    void SetDesktopIdentity(const std::string& desktopFileName, const std::string& iconFolder);
 
   private:
     void Adopt(TForm* form);

@@ -1,11 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TComboBox.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <set>
+
+namespace {
+// The combo boxes of the toolkit, looked up by the accessibility factory (it is asked about
+// objects half made or half destroyed, so it never casts one it does not know).
+std::set<const QObject*>& ComboBoxes() {
+    static std::set<const QObject*> boxes;
+    return boxes;
+}
+
+// A combo box as a screen reader sees it. Qt's own interface on Linux names a combo box by the
+// text in its field ("0", "3"), leaving its purpose to a label relation that readers do not speak
+// as the name; this one is named by its label and tells the field's text as its value.
+class ComboBoxAccessible : public QAccessibleWidget {
+  public:
+    explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QComboBox* Box() const { return static_cast<QComboBox*>(object()); }
+
+    int childCount() const override { return 2; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0 && Box()->view())
+            return QAccessible::queryAccessibleInterface(Box()->view());
+        if (index == 1 && Box()->lineEdit())
+            return QAccessible::queryAccessibleInterface(Box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child->object() == Box()->view())
+            return 0;
+        if (child->object() == Box()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override { return child(1); }
+
+    QString text(QAccessible::Text kind) const override {
+        const QString field = Box()->currentText();
+        if (kind == QAccessible::Name)
+            return Box()->accessibleName().isEmpty() ? field : Box()->accessibleName();
+        if (kind == QAccessible::Value)
+            return field;
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = Box()->view() && Box()->view()->isVisible();
+        s.editable = Box()->isEditable();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction())
+            return QAccessibleWidget::doAction(action);
+        if (Box()->view() && Box()->view()->isVisible())
+            Box()->hidePopup();
+        else
+            Box()->showPopup();
+    }
+};
+
+QAccessibleInterface* ComboBoxAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QComboBox") || !ComboBoxes().contains(object))
+        return nullptr;
+    return new ComboBoxAccessible(static_cast<QComboBox*>(object));
+}
+} // namespace
+
 TComboBox::TComboBox(TForm* owner, const std::string& name)
     : TControl(owner, name, new QComboBox), box_(static_cast<QComboBox*>(Widget())) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(ComboBoxAccessibleFactory);
+        return true;
+    }();
+    (void)accessibleInstalled;
+    ComboBoxes().insert(box_);
     box_->setEditable(true);
     // A completer would turn a typed "1" into "10", and Enter would add the typed text to the list.
     box_->setCompleter(nullptr);
@@ -16,6 +96,10 @@ TComboBox::TComboBox(TForm* owner, const std::string& name)
                      [this](const QString&) { Changed(); });
 }
 
+TComboBox::~TComboBox() {
+    ComboBoxes().erase(box_);
+}
+
 std::string TComboBox::Text() const {
     return box_->currentText().toStdString();
 }
@@ -24,14 +108,14 @@ void TComboBox::SetText(const std::string& text) {
     const QSignalBlocker blocker(box_);
     box_->setCurrentIndex(-1);
     box_->setEditText(QString::fromStdString(text));
-    box_->setAccessibleName(QString::fromStdString(text));
+    SetAccessibleText(text);
 }
 
 void TComboBox::Clear() {
     const QSignalBlocker blocker(box_);
     box_->clear();
     box_->setEditText(QString());
-    box_->setAccessibleName(QString());
+    SetAccessibleText(std::string());
 }
 
 void TComboBox::AddItem(const std::string& item) {
@@ -68,7 +152,7 @@ void TComboBox::UserPick(int index) {
 }
 
 void TComboBox::Changed() {
-    box_->setAccessibleName(box_->currentText());
+    SetAccessibleText(box_->currentText().toStdString());
     if (OnChange)
         OnChange();
 }

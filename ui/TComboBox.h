@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/TControl.h"
@@ -13,6 +14,7 @@ class QComboBox;
 class TComboBox : public TControl {
   public:
     TComboBox(TForm* owner, const std::string& name);
+    ~TComboBox() override;
 
     std::string Text() const;
     void SetText(const std::string& text);

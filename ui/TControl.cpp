@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TControl.h"
 
 #include "ui/TForm.h"
@@ -61,7 +62,17 @@ void TControl::SetEnabled(bool enabled) {
 }
 
 void TControl::SetAccessibleText(const std::string& text) {
-    widget_->setAccessibleName(QString::fromStdString(text));
+    if (!named_)
+        widget_->setAccessibleName(QString::fromStdString(text));
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+    named_ = true;
+    widget_->setAccessibleName(QString::fromStdString(name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    widget_->setAccessibleDescription(QString::fromStdString(description));
 }
 
 void TControl::SetHint(const std::string& hint) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
@@ -34,9 +35,16 @@ class TControl {
 
     QWidget* Widget() const { return widget_; }
 
+    // What a screen reader calls the control when what it shows does not say what it is for (a
+    // file name box is named by its label, a grid by what it holds). Once named, the control's
+    // caption or contents no longer rename it.
+    void SetAccessibleName(const std::string& name);
+    // What a screen reader adds after the name, such as which structure a label belongs to.
+    void SetAccessibleDescription(const std::string& description);
+
   protected:
     TControl(TForm* owner, const std::string& name, QWidget* widget);
-    // Screen readers and tests find a control by the text it shows.
+    // Screen readers and tests find a control by the text it shows, unless it has a name.
     void SetAccessibleText(const std::string& text);
     virtual void BoundsChanged() {}
 
@@ -44,4 +52,5 @@ class TControl {
     std::string name_;
     QWidget* widget_;
     bool visible_ = true;
+    bool named_ = false;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TEdit.h"
 
 #include <QLineEdit>
@@ -5,7 +6,11 @@
 TEdit::TEdit(TForm* owner, const std::string& name)
     : TControl(owner, name, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget())) {
     QObject::connect(edit_, &QLineEdit::textChanged,
-                     [this](const QString& text) { edit_->setAccessibleName(text); });
+                     [this](const QString& text) { SetAccessibleText(text.toStdString()); });
+    QObject::connect(edit_, &QLineEdit::returnPressed, [this] {
+        if (OnEnterKey)
+            OnEnterKey();
+    });
 }
 
 std::string TEdit::Text() const {

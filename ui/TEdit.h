@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/TControl.h"
 
+#include <functional>
 #include <string>
 
 class QLineEdit;
@@ -13,6 +15,9 @@ class TEdit : public TControl {
 
     std::string Text() const;
     void SetText(const std::string& text);
+
+    // Runs when Enter is pressed in the box.
+    std::function<void()> OnEnterKey;
 
   private:
     QLineEdit* edit_;

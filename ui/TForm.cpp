@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TForm.h"
 
 #include "ui/FormWindow.h"
@@ -100,6 +101,11 @@ void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
     window_->setWindowTitle(QString::fromStdString(caption));
     window_->setAccessibleName(QString::fromStdString(caption));
+}
+
+void TForm::SetTabGroup(TControl* leader, const std::vector<TControl*>& followers) {
+    for (const TControl* follower : followers)
+        tabLeaders_.emplace_back(follower->Widget(), leader->Widget());
 }
 
 bool TForm::Visible() const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/TCanvas.h"
@@ -53,6 +54,13 @@ class TForm {
 
     // Runs every time the form becomes the active form.
     std::function<void()> OnActivate;
+    // Runs when Escape is pressed in the form (a back button's click, or Close); none by default.
+    std::function<void()> OnEscape;
+
+    // Tab visits the followers right after their leader, in reading order among themselves,
+    // wherever the layout puts them (a branch's buttons after the button that opens it).
+    void SetTabGroup(TControl* leader, const std::vector<TControl*>& followers);
+
     // Asked before the form closes, by the user or by code, and before the program ends while
     // the form is shown: false keeps it open (and the program running).
     std::function<bool()> OnCloseQuery;
@@ -83,6 +91,8 @@ class TForm {
     FormWindow* window_;
     TCanvas canvas_;
     std::vector<std::unique_ptr<TControl>> controls_;
+    // Follower widget and leader widget of every tab group.
+    std::vector<std::pair<const QWidget*, const QWidget*>> tabLeaders_;
     std::unique_ptr<TPopupMenu> popupMenu_;
     int left_ = 0, top_ = 0, width_ = 320, height_ = 240;
     QMargins frame_;

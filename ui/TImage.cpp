@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TImage.h"
+
+#include "ui/AccessibleRole.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -46,7 +49,13 @@ class PictureWidget : public QWidget {
 
 TImage::TImage(TForm* owner, const std::string& name)
     : TControl(owner, name, new PictureWidget), picture_(static_cast<PictureWidget*>(Widget())) {
+    // A screen reader announces a picture as one, by the name the window gives it.
+    GiveAccessibleRole(picture_, QAccessible::Graphic);
     picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+TImage::~TImage() {
+    TakeAccessibleRole(picture_);
 }
 
 void TImage::SetPicture(const QImage& picture) {

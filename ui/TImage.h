@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/TControl.h"
@@ -13,6 +14,7 @@ class PictureWidget;
 class TImage : public TControl {
   public:
     TImage(TForm* owner, const std::string& name);
+    ~TImage() override;
 
     void SetPicture(const QImage& picture);
     // The rectangle, in the control's coordinates, that the picture is drawn into.

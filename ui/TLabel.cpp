@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TLabel.h"
 
 #include <QLabel>
@@ -16,7 +17,16 @@ void TLabel::SetCaption(const std::string& caption) {
     caption_ = caption;
     label_->setText(QString::fromStdString(caption));
     SetAccessibleText(caption);
+    if (focusControl_)
+        focusControl_->SetAccessibleName(caption);
     Fit();
+}
+
+void TLabel::SetFocusControl(TControl* control) {
+    focusControl_ = control;
+    label_->setBuddy(control ? control->Widget() : nullptr);
+    if (control)
+        control->SetAccessibleName(caption_);
 }
 
 void TLabel::SetFontPixelSize(int pixels) {
@@ -24,10 +34,6 @@ void TLabel::SetFontPixelSize(int pixels) {
     font.setPixelSize(pixels);
     label_->setFont(font);
     Fit();
-}
-
-void TLabel::SetFocusControl(TControl* control) {
-    label_->setBuddy(control ? control->Widget() : nullptr);
 }
 
 int TLabel::FontPixelSize() const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/TControl.h"
@@ -15,13 +16,15 @@ class TLabel : public TControl {
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void SetFontPixelSize(int pixels);
-    // The control this label names: screen readers announce the caption with it.
-    void SetFocusControl(TControl* control);
     int FontPixelSize() const;
+    // The control that this label names: a screen reader calls the control by the label's caption
+    // and relates the two (labelled-by).
+    void SetFocusControl(TControl* control);
 
   private:
     void Fit();
 
     QLabel* label_;
+    TControl* focusControl_ = nullptr;
     std::string caption_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/TControl.h"
@@ -14,8 +15,6 @@ class TListView : public TControl {
   public:
     TListView(TForm* owner, const std::string& name);
 
-    // What a screen reader calls the table; it is not shown.
-    void SetCaption(const std::string& caption) { SetAccessibleText(caption); }
     void SetColumns(const std::vector<std::string>& headings);
     // Replaces every row; the selection stays on the same row number while there is one.
     void SetRows(const std::vector<std::vector<std::string>>& rows);

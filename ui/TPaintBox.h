@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/TCanvas.h"
@@ -18,8 +19,6 @@ class TPaintBox : public TControl {
     ~TPaintBox() override;
 
     TCanvas* Canvas() { return &canvas_; }
-    // What a screen reader calls the box; it is not shown.
-    void SetCaption(const std::string& caption) { SetAccessibleText(caption); }
     // The canvas size; the box's own size while none is set.
     void SetCanvasSize(int width, int height);
     void SetViewOrigin(int left, int top);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TScreen.h"
 
 #include "ui/FormWindow.h"

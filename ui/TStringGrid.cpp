@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TStringGrid.h"
 
 #include <QAbstractTableModel>
@@ -13,6 +14,28 @@
 namespace {
 constexpr int DefaultColWidth = 64;
 constexpr int DefaultRowHeight = 24;
+
+// The view behind the grid. A screen reader takes the current cell for the focused one even in a
+// window that is hidden, beside the control that really has the focus; so a hidden grid keeps no
+// current cell, and gets its own back when shown (it paints nothing while the grid is unfocused).
+class GridTable : public QTableView {
+  protected:
+    void hideEvent(QHideEvent* event) override {
+        QTableView::hideEvent(event);
+        parked_ = currentIndex();
+        if (parked_.isValid())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    void showEvent(QShowEvent* event) override {
+        if (parked_.isValid() && !currentIndex().isValid())
+            selectionModel()->setCurrentIndex(parked_, QItemSelectionModel::NoUpdate);
+        parked_ = QPersistentModelIndex();
+        QTableView::showEvent(event);
+    }
+
+  private:
+    QPersistentModelIndex parked_;
+};
 } // namespace
 
 // The grid's texts. A plain table of strings: a graph fills 10 000 cells at once, which through
@@ -45,6 +68,15 @@ class GridModel : public QAbstractTableModel {
         default:
             return {};
         }
+    }
+
+    // The fixed row and column are the headers a screen reader announces with a cell: the hidden
+    // header views read their texts, so that the column showing vertex 1 is announced "1".
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        const Cell* cell = orientation == Qt::Horizontal ? At(0, section) : At(section, 0);
+        return cell && cell->set ? cell->text : QString();
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -143,7 +175,7 @@ class GridModel : public QAbstractTableModel {
 };
 
 TStringGrid::TStringGrid(TForm* owner, const std::string& name)
-    : TControl(owner, name, new QTableView), table_(static_cast<QTableView*>(Widget())),
+    : TControl(owner, name, new GridTable), table_(static_cast<QTableView*>(Widget())),
       model_(new GridModel(table_)) {
     table_->setModel(model_);
     table_->horizontalHeader()->hide();

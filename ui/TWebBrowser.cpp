@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TWebBrowser.h"
 
 #include "text/PagePath.h"
 #include "ui/WebEngineView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibrary>
 #include <QOpenGLContext>
@@ -18,7 +21,44 @@ Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
 QT_END_NAMESPACE
 
 namespace {
+constexpr const char* PageControlProperty = "dstutorPageControl";
 EngineMode engineMode = EngineMode::Real;
+
+// Tab and Shift+Tab in a page go to the window's next or previous control, as from any other
+// control. The engine would first walk the page's own focusable parts (a scrolling box, say),
+// so how many presses leave a page would depend on the page.
+class PageTabFilter : public QObject {
+  public:
+    static void Install() {
+        static PageTabFilter* filter = [] {
+            auto* f = new PageTabFilter(qApp);
+            qApp->installEventFilter(f);
+            return f;
+        }();
+        (void)filter;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return false;
+        for (QWidget* w = static_cast<QWidget*>(watched)->parentWidget(); w; w = w->parentWidget())
+            if (w->property(PageControlProperty).toBool()) {
+                // The page control's own widget takes no focus: Qt passes the key on to the
+                // window's tab chain from there.
+                QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+                QCoreApplication::sendEvent(w, &copy);
+                return true;
+            }
+        return false;
+    }
+
+  private:
+    using QObject::QObject;
+};
 
 // The web engine composes its pages through OpenGL contexts shared with one global context. Qt
 // creates that context at start-up when asked to (Qt::AA_ShareOpenGLContexts), which costs a
@@ -55,10 +95,16 @@ CreateWebEngineViewFunction LoadEngineModule() {
         // The engine's sandbox cannot run as root; a student's session keeps it.
         if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        // Screen readers read a page's text from the tree Chromium builds of it. This switch lets
+        // the engine build that tree while Qt's accessibility is active, which Qt makes it when
+        // the accessibility bus reports assistive technology (org.a11y.Status IsEnabled or
+        // ScreenReaderEnabled), at start-up or later; with none the engine builds nothing.
+        if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+            qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
         const QString appDir = QCoreApplication::applicationDirPath();
         const QStringList candidates = {
             appDir + "/libdstutor_webengine.so",
-            appDir + "/../" DSTUTOR_INSTALL_LIBDIR "/dstutor/libdstutor_webengine.so",
+            appDir + "/../" DSTUTOR_MODULE_DIR "/libdstutor_webengine.so",
         };
         for (const QString& file : candidates) {
             QLibrary library(QDir::cleanPath(file));
@@ -78,6 +124,7 @@ TWebBrowser::TWebBrowser(TForm* owner, const std::string& name)
     : TControl(owner, name, new QWidget) {
     Widget()->setAutoFillBackground(true);
     Widget()->setBackgroundRole(QPalette::Base);
+    Widget()->setProperty(PageControlProperty, true);
 }
 
 TWebBrowser::~TWebBrowser() {
@@ -111,6 +158,7 @@ bool TWebBrowser::CreateEngine() {
         }
         return false;
     }
+    PageTabFilter::Install();
     view_ = create(Widget());
     view_->OnLoadFinished = [this](bool ok) {
         Widget()->setAccessibleName(view_->Title());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: mhtpack INPUT.html OUTPUT.mht
 #include "data/packer/MhtPacker.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real dialog service's boxes as a student meets them: Qt's own button texts in Russian
 // (qtbase_ru, loaded by the application at start-up), the text and buttons readable by a screen
 // reader, and the answer the keys and buttons give.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab and Shift+Tab through the real windows: every visible control that takes the keyboard, in
 // reading order, whatever order the window made its controls in.
 #include "algorithms/Unit12.h"
@@ -62,12 +63,18 @@ class TabOrderTest : public QObject {
         QTest::newRow("main menu") << Visit{[] { return static_cast<TForm*>(Form1); }}
                                    << QStringList{"Button1", "Button3",  "Button5", "Button7",
                                                   "Button9", "Button11", "Button10"};
+        // Each branch's buttons come right after the button that opens it.
         QTest::newRow("main menu, both branches open") << Visit{[] {
             Form1->Button7->Click();
             Form1->Button9->Click();
             return static_cast<TForm*>(Form1);
-        }} << QStringList{"Button1", "Button3", "Button5", "Button7",  "Button9", "Button2",
-                          "Button8", "Button4", "Button6", "Button11", "Button10"};
+        }} << QStringList{"Button1", "Button3", "Button5", "Button7",  "Button2", "Button4",
+                          "Button6", "Button9", "Button8", "Button11", "Button10"};
+        QTest::newRow("main menu, non-linear branch open") << Visit{[] {
+            Form1->Button9->Click();
+            return static_cast<TForm*>(Form1);
+        }} << QStringList{"Button1", "Button3", "Button5",  "Button7",
+                          "Button9", "Button8", "Button11", "Button10"};
         QTest::newRow("graph topic menu") << Visit{[] {
             Form3->Show();
             return static_cast<TForm*>(Form3);

@@ -1,14 +1,17 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A student's walk through the program with a screen reader's eyes: an AT-SPI client on a private
-Xvfb display and D-Bus session finds the controls by the names Qt's accessibility bridge gives
-them, presses buttons through their actions and reads labels, cells, the memo and dialogs.
+Xvfb display and D-Bus session announces itself as a screen reader on the accessibility bus, as
+Orca does, finds the controls by the names Qt's accessibility bridge gives them, presses buttons
+through their actions and reads labels, cells, the memo, dialogs and the course pages' text.
 
-    atspi_walkthrough.py PROGRAM SAMPLES_FOLDER
+    atspi_walkthrough.py PROGRAM SAMPLES_FOLDER PAGE_SOURCES_FOLDER
 
 Exits 0 when every check holds, 1 when one fails, 77 when a tool it needs is not installed.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -41,7 +44,9 @@ try:
 except ImportError:
     skip("pyatspi (Debian package python3-pyatspi) is not installed")
 
-PROGRAM, SAMPLES = sys.argv[1], sys.argv[2]
+from html.parser import HTMLParser
+
+PROGRAM, SAMPLES, PAGES = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
 
 
@@ -126,6 +131,144 @@ def names(root, role):
     return sorted(name_of(n) for n in descendants(root) if n.getRole() == role and showing(n))
 
 
+def normalized(text):
+    return " ".join((text or "").split())
+
+
+class FirstBlocks(HTMLParser):
+    """The text of a page source's first heading and first paragraph, outside its figures."""
+
+    def __init__(self):
+        super().__init__()
+        self.heading = self.paragraph = None
+        self.figure = self.figure_description = None
+        self._open = None
+        self._text = []
+        self._figures = 0
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "svg":
+            self._figures += 1
+            if self.figure is None:
+                self.figure = dict(attrs).get("aria-label")
+        if tag == "desc" and self._figures == 1 and self.figure_description is None:
+            self._open = ("figure_description", tag)
+        if self._open or self._figures:
+            return
+        if re.fullmatch("h[1-6]", tag) and self.heading is None:
+            self._open = ("heading", tag)
+        elif tag == "p" and self.paragraph is None:
+            self._open = ("paragraph", tag)
+
+    def handle_endtag(self, tag):
+        if tag == "svg":
+            self._figures -= 1
+        if self._open and tag == self._open[1]:
+            setattr(self, self._open[0], normalized("".join(self._text)))
+            self._open, self._text = None, []
+
+    def handle_data(self, data):
+        if self._open:
+            self._text.append(data)
+
+
+def first_blocks(page):
+    parser = FirstBlocks()
+    with open(os.path.join(PAGES, page + ".html"), encoding="utf-8") as source:
+        parser.feed(source.read())
+    return parser
+
+
+def spoken_text(node):
+    """What a screen reader reads of a page element: the text of its leaves, in order."""
+    leaves = []
+
+    def walk(n, depth):
+        kids = [c for c in children(n) if c is not None]
+        if not kids or depth == 0:
+            leaves.append(name_of(n) or "")
+        for c in kids:
+            walk(c, depth - 1)
+
+    walk(node, 8)
+    return normalized("".join(leaves))
+
+
+def first_of_role(root, role, depth=30):
+    for node in descendants(root, depth):
+        try:
+            if node.getRole() == role:
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def check_page_text(window, page, what):
+    """The page control of the window lets a screen reader read the page's first heading and
+    first paragraph, as the page source has them."""
+    blocks = first_blocks(page)
+    heading, paragraph = blocks.heading, blocks.paragraph
+
+    def document():
+        node = first_of_role(window, pyatspi.ROLE_DOCUMENT_WEB, 12)
+        return node if node is not None and node.childCount > 0 else None
+
+    doc = wait_for(document)
+    if not check(doc is not None, "%s: the page's text reaches the screen reader" % what):
+        return
+    got_heading = wait_for(lambda: first_of_role(doc, pyatspi.ROLE_HEADING))
+    check(got_heading is not None and spoken_text(got_heading) == heading,
+          "%s: the first heading reads %r (got %r)"
+          % (what, heading, got_heading and spoken_text(got_heading)))
+    got_paragraph = first_of_role(doc, pyatspi.ROLE_PARAGRAPH)
+    check(got_paragraph is not None and spoken_text(got_paragraph) == paragraph,
+          "%s: the first paragraph reads the page's (got %r)"
+          % (what, got_paragraph and spoken_text(got_paragraph)[:60]))
+    if blocks.figure is not None:
+        figure = first_of_role(doc, pyatspi.ROLE_IMAGE)
+        check(figure is not None and name_of(figure) == blocks.figure and
+              normalized(figure.description) == blocks.figure_description,
+              "%s: the first figure is a picture named %r with its description (got %r, %r)"
+              % (what, blocks.figure, figure and name_of(figure),
+                 figure and figure.description[:40]))
+
+
+def labelled_by(node):
+    """The names of the labels that the node's labelled-by relation names."""
+    found = []
+    try:
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                found += [name_of(relation.getTarget(i)) for i in range(relation.getNTargets())]
+    except Exception:
+        pass
+    return found
+
+
+def value_text(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return None
+
+
+def focused_while_hidden(app):
+    """Objects under a window that is not showing that still claim the keyboard focus."""
+    claims = []
+    for window in children(app):
+        if window is None or showing(window):
+            continue
+        for node in [window] + list(descendants(window, 12)):
+            try:
+                if node.getState().contains(pyatspi.STATE_FOCUSED):
+                    claims.append("%s in %s" % (node.getRoleName(), name_of(window)))
+            except Exception:
+                continue
+    return claims
+
+
 def press(button):
     action = button.queryAction()
     for i in range(action.nActions):
@@ -142,9 +285,22 @@ def top_window(app, name):
     return None
 
 
+def announce_screen_reader():
+    """The accessibility bus of a desktop where Orca has started: the screen reader announced,
+    the desktop's general accessibility switch (IsEnabled) off."""
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    for status, value in (("IsEnabled", False), ("ScreenReaderEnabled", True)):
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", status, GLib.Variant("b", value))),
+                      None, Gio.DBusCallFlags.NONE, 10000, None)
+
+
 server, display = start_xvfb()
-environment = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
+announce_screen_reader()
+environment = dict(os.environ, DISPLAY=display)
+for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
+                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"):
     environment.pop(variable, None)
 os.environ["DISPLAY"] = display
 program = subprocess.Popen([PROGRAM], cwd=SAMPLES, env=environment)
@@ -195,8 +351,12 @@ try:
                    sorted(["входной файл", "a=", "b=", "l="])),
           "the state labels read a=, b=, l= before any graph is loaded")
     edit = find(kruskal, pyatspi.ROLE_ENTRY) or find(kruskal, pyatspi.ROLE_TEXT)
-    check(edit is not None and name_of(edit) == "prima.txt",
-          "the file name box tells the file name")
+    check(edit is not None and name_of(edit) == "входной файл",
+          "the file name box is named by its label (got %r)" % (edit and name_of(edit)))
+    check(edit is not None and labelled_by(edit) == ["входной файл"],
+          "the file name box is labelled by \"входной файл\"")
+    check(edit is not None and value_text(edit) == "prima.txt",
+          "the file name box tells the file name as its text")
     memo = [n for n in descendants(kruskal)
             if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and showing(n)
             and (name_of(n) or "").startswith("матрица а - взвешенная матрица смежности.")]
@@ -204,7 +364,8 @@ try:
 
     press(find(kruskal, pyatspi.ROLE_PUSH_BUTTON, "ввести матрицу"))
     grid = find(kruskal, pyatspi.ROLE_TABLE)
-    check(grid is not None, "the matrix grid is a table")
+    check(grid is not None and name_of(grid) == "матрица смежности",
+          "the matrix grid is a table named \"матрица смежности\"")
 
     def cell(row, column):
         try:
@@ -222,19 +383,59 @@ try:
               "a cell tells where it stands in the matrix")
         check(name_of(cell(0, 3)) == "3", "the header row tells the vertex numbers")
 
+        def header(kind, index):
+            try:
+                table = grid.queryTable()
+                node = (table.getColumnHeader if kind == "column" else table.getRowHeader)(index)
+                return name_of(node) if node is not None else None
+            except Exception:
+                return None
+
+        check([header("column", c) for c in (1, 2, 3)] == ["1", "2", "3"],
+              "the column showing vertex k is announced \"k\" (got %s)"
+              % [header("column", c) for c in (1, 2, 3)])
+        check([header("row", r) for r in (1, 2, 3)] == ["1", "2", "3"],
+              "the row showing vertex k is announced \"k\" (got %s)"
+              % [header("row", r) for r in (1, 2, 3)])
+
     press(find(kruskal, pyatspi.ROLE_PUSH_BUTTON, "пошаговое выполнение"))
     after_step = sorted(["входной файл", "a=6", "b=5", "l=3"])
     check(wait_for(lambda: names(kruskal, pyatspi.ROLE_LABEL) == after_step),
           "after one step the labels read the shortest edge: a=6, b=5, l=3 (got %s)"
           % names(kruskal, pyatspi.ROLE_LABEL))
 
-    # The vertex chooser of a search window tells the text in its field.
+    # The theory page of the spanning tree window, in the shared page window.
+    press(find(kruskal, pyatspi.ROLE_PUSH_BUTTON, "теория"))
+    theory = wait_for(lambda: top_window(app, "теория"))
+    if check(theory is not None, "\"теория\" opens the page window"):
+        check_page_text(theory, "Алгоритм КраскалаТ", "the theory page in the page window")
+        press(find(theory, pyatspi.ROLE_PUSH_BUTTON, "назад"))
+        check(wait_for(lambda: top_window(app, "теория") is None, 20) is True,
+              "\"назад\" closes the page window")
+        check(wait_for(lambda: not focused_while_hidden(app), 10) is True,
+              "the closed page window claims no focus (got %s)" % focused_while_hidden(app))
+        # Shown again, the page reads as before.
+        press(find(kruskal, pyatspi.ROLE_PUSH_BUTTON, "теория"))
+        theory = wait_for(lambda: top_window(app, "теория"))
+        if check(theory is not None, "\"теория\" opens the page window again"):
+            check_page_text(theory, "Алгоритм КраскалаТ", "the theory page opened again")
+            press(find(theory, pyatspi.ROLE_PUSH_BUTTON, "назад"))
+    check_page_text(topics, "графы", "the graph topic menu")
+
+    # The vertex chooser of a search window is named by its label and tells its field's text.
     press(find(topics, pyatspi.ROLE_PUSH_BUTTON, "Поиск в ширину"))
     search = wait_for(lambda: top_window(app, "Поиск в ширину"))
     if check(search is not None, "the breadth-first window opens with its caption"):
         chooser = wait_for(lambda: find(search, pyatspi.ROLE_COMBO_BOX))
-        check(chooser is not None and name_of(chooser) == "0",
-              "the vertex chooser is a combo box that tells its text")
+        check(chooser is not None and name_of(chooser) == "выберите вершину",
+              "the vertex chooser is a combo box named by its label (got %r)"
+              % (chooser and name_of(chooser)))
+        check(chooser is not None and labelled_by(chooser) == ["выберите вершину"],
+              "the vertex chooser is labelled by \"выберите вершину\"")
+        field = chooser and (find(chooser, pyatspi.ROLE_TEXT, depth=2) or
+                             find(chooser, pyatspi.ROLE_ENTRY, depth=2))
+        check(field is not None and value_text(field) == "0",
+              "the chooser's field tells its text")
         check(find(search, pyatspi.ROLE_LABEL, "выберите вершину") is not None,
               "the chooser's caption is a label with its text")
 
@@ -259,6 +460,8 @@ try:
     if check(stacks is not None, "pressing \"Полустатические СД\" shows \"стеки\""):
         press(stacks)
         page = wait_for(lambda: top_window(app, "stack"))
+        if page is not None:
+            check_page_text(page, "Стек", "the stack page")
         example = page and wait_for(lambda: find(page, pyatspi.ROLE_PUSH_BUTTON, "пример"))
         if check(example is not None, "the stack page offers its example"):
             press(example)
@@ -277,6 +480,17 @@ try:
                     check(wait_for(lambda: "1" in " ".join(
                         names(linear, pyatspi.ROLE_LABEL)).split()) is True,
                           "the stack's contents label reads the added 1")
+                pictures = [n for n in descendants(linear)
+                            if n.getRole() == pyatspi.ROLE_IMAGE and showing(n)]
+                check(len(pictures) == 11 and all(name_of(n) for n in pictures),
+                      "the eleven pictures of the linear structures window have names")
+                removed = [n for n in descendants(linear) if n.getRole() == pyatspi.ROLE_LABEL
+                           and n.description == "значение, извлечённое из стека"]
+                check(len(removed) == 1, "the stack's removed-value label says what it shows")
+
+    # Windows that were shown and hidden again claim no keyboard focus.
+    claims = wait_for(lambda: not focused_while_hidden(app), 10)
+    check(claims is True, "no hidden window claims the focus (got %s)" % focused_while_hidden(app))
 finally:
     program.terminate()
     try:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four graph windows' algorithms through the real windows: the labels after each step, what
 // each step draws and in which order, the end and no-start messages, and runs to the end.
 #include "graph/ColourGenerator.h"

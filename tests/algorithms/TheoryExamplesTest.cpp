@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked examples of the four theory pages, run in the real windows on the shipped sample
 // files. Each page holds a grid with one group of rows per step: every cell (one per vertex for
 // the per-vertex arrays, one for the queue, the stack and the spanning tree's a, b and l) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its layout after every activation, the tree lines it draws, its two branches,
 // the windows its buttons show and the exit question.
 #include "algorithms/Unit13.h"

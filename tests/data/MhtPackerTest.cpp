@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page packer: what the page view needs of an archive, and pages it must refuse.
 #include "data/packer/MhtPacker.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "dstutor edit FILE" on a real X display under a window manager, driven by real clicks.
 #include "tests/e2e/XSession.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program on a real X display, driven by real mouse clicks and keys.
 #include "tests/e2e/XSession.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/e2e/XSession.h"
 
 #include <X11/Xatom.h>
@@ -149,21 +150,55 @@ void XSession::Collect(unsigned long window, std::vector<unsigned long>& out) {
         XFree(children);
 }
 
-QRect XSession::FindWindow(const std::string& title) {
+unsigned long XSession::WindowNamed(const std::string& title) {
     std::vector<unsigned long> windows;
     Collect(DefaultRootWindow(display_), windows);
     for (unsigned long w : windows) {
         XWindowAttributes attributes{};
         if (!XGetWindowAttributes(display_, w, &attributes) || attributes.map_state != IsViewable)
             continue;
-        if (Title(w) != title)
-            continue;
-        int x = 0, y = 0;
-        Window child;
-        XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
-        return QRect(x, y, attributes.width, attributes.height);
+        if (Title(w) == title)
+            return w;
     }
-    return {};
+    return 0;
+}
+
+QRect XSession::FindWindow(const std::string& title) {
+    const unsigned long w = WindowNamed(title);
+    XWindowAttributes attributes{};
+    if (w == 0 || !XGetWindowAttributes(display_, w, &attributes))
+        return {};
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+std::string XSession::WindowClass(const std::string& title) {
+    const unsigned long w = WindowNamed(title);
+    XClassHint hint{};
+    if (w == 0 || !XGetClassHint(display_, w, &hint))
+        return {};
+    std::string name = hint.res_class ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}
+
+bool XSession::HasIcon(const std::string& title) {
+    const unsigned long w = WindowNamed(title);
+    if (w == 0)
+        return false;
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    const bool read =
+        XGetWindowProperty(display_, w, XInternAtom(display_, "_NET_WM_ICON", False), 0, 4, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success;
+    if (data)
+        XFree(data);
+    return read && count > 0;
 }
 
 bool XSession::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>
@@ -45,6 +46,11 @@ class XSession {
     bool WaitUntil(const std::function<bool()>& condition,
                    std::chrono::milliseconds bound = std::chrono::seconds(20));
 
+    // The class part of the window's WM_CLASS (what desktop shells match launchers by), and
+    // whether the window carries an icon (_NET_WM_ICON).
+    std::string WindowClass(const std::string& title);
+    bool HasIcon(const std::string& title);
+
     void Click(QPoint screen);
     void PressKey(const char* keysym);
     QImage Grab();
@@ -55,6 +61,7 @@ class XSession {
   private:
     void Collect(unsigned long window, std::vector<unsigned long>& out);
     std::string Title(unsigned long window);
+    unsigned long WindowNamed(const std::string& title);
 
     _XDisplay* display_ = nullptr;
     std::string displayName_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edits of the graph editor's document: what each does, and undo and redo over sequences of them.
 #include "editor/GraphDocument.h"
 #include "editor/GraphFileWriter.h"

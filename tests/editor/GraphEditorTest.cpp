@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph editor's window: mouse and keyboard edits, the preview and matrix, the warnings, and
 // the files it opens, saves and hands to the graph windows.
 #include "algorithms/Unit12.h"
@@ -226,7 +227,7 @@ class GraphEditorTest : public QObject {
         };
         for (const Expected& expected :
              {Expected{e.ListVertices, "вершины", {"x", "y"}, 2, "4"},
-              Expected{e.ListEdges, "рёбра", {"из", "в", "длина"}, 1, "5"}}) {
+              Expected{e.ListEdges, "рёбра (записи файла)", {"из", "в", "длина"}, 1, "5"}}) {
             QAccessibleInterface* table =
                 QAccessible::queryAccessibleInterface(expected.list->Widget());
             QVERIFY(table);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved graph read back by the graph windows' reader: the same graph under every weight rule.
 #include "editor/GraphFileWriter.h"
 #include "editor/EditorGraph.h"

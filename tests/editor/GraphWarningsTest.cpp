@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's warnings: each on a small graph that shows it, and on the shipped samples.
 #include "editor/GraphWarnings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vertex colours of the minimum spanning tree window.
 #include "graph/ColourGenerator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph file reader: the reading rules, the weight rules and the refusals.
 #include "graph/GraphFile.h"
 

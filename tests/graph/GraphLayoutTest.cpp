@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the graph picture places its axes and vertices, and which cells it draws as edges.
 #include "graph/GraphLayout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the four graph windows: their controls, texts and layouts, the load of a graph
 // file with its refusals, the matrix grid, the picture as the canvas records and shows it, and the
 // page window they share.

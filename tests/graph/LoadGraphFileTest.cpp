@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening graph files by name: only regular files are read, and never by waiting.
 #include "graph/GraphFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every hostile graph file of the catalogue in each of the four graph windows: a refused file
 // gives its one message and leaves the graph, the grid, the chooser and the labels as they were;
 // an accepted one replaces the graph and runs to its end; none takes longer than a bound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session of random actions across the whole window set, from a seed: clicks on the
 // visible buttons of the shown windows, graph files from the hostile catalogue and the samples,
 // chooser texts and picks, input box answers, windows opened and closed. After every action the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program on a large X screen with Qt's scale factor 2: windows at twice their places,
 // canvas drawings at device resolution (whole device pixels, no blur) where the layout puts
 // them, and captions inside their buttons.

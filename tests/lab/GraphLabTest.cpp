@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab around the four graph windows: step back returns the labels, the canvas record and the
 // pixels of the step before, and the next step repeats the one undone; the companion window
 // follows the run; the trace command prints what the windows show on every sample and on the

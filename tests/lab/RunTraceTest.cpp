@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentences of the lab's trace in the cases the worked examples of the pages do not reach:
 // one neighbour or none, a vertex no path reaches, equal distances and equal weights, an empty
 // stack, points too far apart for the spanning tree, a single vertex.

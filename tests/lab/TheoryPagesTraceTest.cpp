@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The companion window's pseudo-code, highlighted lines and sentences against the theory pages:
 // each page prints its algorithm's numbered pseudo-code and a worked example on a shipped sample,
 // one group of rows per step with the lines that step ran and its sentence. The lab's trace of the

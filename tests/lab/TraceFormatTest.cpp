@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace's text, CSV and HTML forms, reading a written trace back, the comparison that reports
 // a student's first wrong step, and the trace and check commands with their exit codes.
 #include "lab/TraceFormat.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a folder of the chain includes a header of a folder at its own level or above it.
 # Run as: cmake -DSOURCE_DIR=<tree> -P CheckLayering.cmake
 #

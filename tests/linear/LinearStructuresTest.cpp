@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "linear/TBoundedDeque.h"
 #include "linear/TBoundedQueue.h"
 #include "linear/TBoundedStack.h"

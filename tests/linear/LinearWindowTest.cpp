@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linear-structures window: its layout, texts and pictures, the three structures worked
 // through its buttons with the input box answered from a script, the refused texts and the full
 // ends, and its state kept while hidden.

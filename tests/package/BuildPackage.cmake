@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder and unpacks it, as a test fixture:
 #   cmake -DBUILD_DIR=... -DOUT_DIR=... -P BuildPackage.cmake
 # OUT_DIR receives dstutor.deb and root/, the unpacked tree. Without dpkg-shlibdeps no package can

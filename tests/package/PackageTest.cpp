@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as a lab machine gets it. The fixture unpacks it into a scratch folder;
 // scripts/package-check runs the start-up case again inside a fresh Debian root where the package
 // is installed, with DSTUTOR_PACKAGE_ROOT=/.
@@ -100,7 +101,7 @@ const fs::path MetainfoFile = "usr/share/metainfo/org.dstutor.dstutor.metainfo.x
 
 TEST_F(Package, HoldsTheProgramItsModuleAndOnePageForEachPageSource) {
     EXPECT_TRUE(fs::is_regular_file(Root() / "usr/bin/dstutor"));
-    // The web-page control looks for its module beside the program or in ../lib/dstutor.
+    // The web-page control looks for its module beside the program or in its library folder.
     bool module = false;
     for (const auto& entry : fs::recursive_directory_iterator(Root() / "usr/lib"))
         module = module || entry.path().filename() == "libdstutor_webengine.so";
@@ -172,6 +173,21 @@ INSTANTIATE_TEST_SUITE_P(DesktopFiles, PackageValidation,
                          [](const testing::TestParamInfo<Validation>& info) {
                              return info.index == 0 ? "DesktopEntry" : "Metainfo";
                          });
+
+// What a Debian maintainer checks first: no error and no warning from lintian. Its informational
+// tags (hardening hints, sample files outside /usr/share/doc) are no faults of the package.
+TEST_F(Package, PassesLintian) {
+    if (std::getenv("DSTUTOR_PACKAGE_ROOT") != nullptr)
+        GTEST_SKIP() << "checked on the package file, not on an installed system";
+    if (!ToolPresent("lintian"))
+        GTEST_SKIP() << "lintian is not installed";
+    const CommandResult result =
+        RunCommand("lintian --fail-on error,warning " + Quoted(PackageDir / "dstutor.deb"));
+    EXPECT_EQ(result.status, 0) << result.output;
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(line.starts_with("E: ") || line.starts_with("W: ")) << line;
+}
 
 TEST_F(Package, DependenciesComeFromTheLibrariesThatThePackageLinks) {
     if (std::getenv("DSTUTOR_PACKAGE_ROOT") != nullptr)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nineteen course pages as the build packs them: each is there, is a well-formed single-file
 // MHTML archive, and loads in the real web engine with its title and no error page. A page that
 // is missing shows the engine's own error page inside the control.

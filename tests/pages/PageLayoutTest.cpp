@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nineteen packed course pages laid out by the real page control at the two sizes the windows
 // give it: the shared page window's 365 × 470 and a topic window's 740 × 420. A page must never
 // make the student scroll sideways, a table's header cell or a trace label must stay on one line,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic page windows, the graph topic menu and the help window:
 // captions, layouts applied on activation, the pages they load and where their back buttons go.
 #include "algorithms/Unit12.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: the general format of reals, and whole numbers typed by the student.
 #include "text/NumberText.h"
 

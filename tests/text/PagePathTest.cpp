@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed Windows page paths, mapped onto the program's data folder.
 #include "text/PagePath.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quoting of a refused text in a message box, shared by the graph reader and the linear window.
 #include "text/RefusedText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas turns its record into pixels only when the window paints, and skips drawings that a
 // later one of the same pen covers exactly. Whatever it skips, the pixels must be those of drawing
 // every operation at once, one after another.

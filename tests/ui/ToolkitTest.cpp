@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window toolkit's own rules, on bare forms: which activation handler runs for show, hide and
 // close sequences and late window-system events, and what a hide or a cover wipes.
 #include "ui/TApplication.h"

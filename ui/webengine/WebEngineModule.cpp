@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web engine behind the web-page control, built as a module that the control loads at its
 // first page. Pages are local documents: the engine may read local files and nothing else, and it
 // keeps no profile on disk.
 #include "ui/WebEngineView.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -73,10 +76,15 @@ class EngineView : public WebEngineView {
             if (OnLoadFinished)
                 OnLoadFinished(ok);
         });
+        view_->installEventFilter(&hideWatch_);
     }
 
     QWidget* Widget() override { return view_; }
-    void Load(const QString& localFile) override { view_->load(QUrl::fromLocalFile(localFile)); }
+    void Load(const QString& localFile) override {
+        if (view_->page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
+            view_->page()->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+        view_->load(QUrl::fromLocalFile(localFile));
+    }
     QString Title() const override { return view_->title(); }
 
   private:
@@ -94,7 +102,32 @@ class EngineView : public WebEngineView {
         return profile;
     }
 
+    // A hidden page still tells a screen reader that its document has the focus, beside the
+    // control that really has it. While a screen reader runs, a page whose window is hidden is
+    // discarded; every window loads its page again when it is shown.
+    class HideWatch : public QObject {
+      public:
+        explicit HideWatch(EngineView* owner) : owner_(owner) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            // The view tells its page that it is hidden after the filters have seen the event.
+            if (event->type() == QEvent::Hide && QAccessible::isActive())
+                QMetaObject::invokeMethod(
+                    this, [this] { Discard(); }, Qt::QueuedConnection);
+            return QObject::eventFilter(watched, event);
+        }
+        void Discard() {
+            QWebEnginePage* page = owner_->view_->page();
+            if (!owner_->view_->isVisible() && !page->isVisible() &&
+                page->lifecycleState() != QWebEnginePage::LifecycleState::Discarded)
+                page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+        }
+
+      private:
+        EngineView* owner_;
+    };
+
     QWebEngineView* view_;
+    HideWatch hideWatch_{this};
 };
 
 } // namespace
