@@ -3,6 +3,7 @@
 
 #include "text/NumberText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -15,7 +16,9 @@
 namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// Where the reader stands in the file. line counts the line feeds passed, from 1.
+// Where the reader stands in the file. line counts the line ends passed, from 1. A line ends with
+// a line feed, a carriage return and a line feed, or a carriage return alone (as old Macintosh
+// editors write): every window then reads such a file by its lines alike.
 struct Cursor {
     std::string_view bytes;
     std::size_t position = 0;
@@ -36,10 +39,17 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Whether the byte at k ends a line; a carriage return before a line feed does not, the line feed
+// does.
+bool EndsLine(std::string_view bytes, std::size_t k) {
+    return bytes[k] == '\n' ||
+           (bytes[k] == '\r' && (k + 1 == bytes.size() || bytes[k + 1] != '\n'));
+}
+
 Token NextToken(Cursor& cursor) {
     const std::string_view bytes = cursor.bytes;
     while (cursor.position < bytes.size() && IsSeparator(bytes[cursor.position])) {
-        if (bytes[cursor.position] == '\n')
+        if (EndsLine(bytes, cursor.position))
             ++cursor.line;
         ++cursor.position;
     }
@@ -50,13 +60,37 @@ Token NextToken(Cursor& cursor) {
 }
 
 void SkipRestOfLine(Cursor& cursor) {
-    const std::size_t feed = cursor.bytes.find('\n', cursor.position);
-    if (feed == std::string_view::npos) {
-        cursor.position = cursor.bytes.size();
+    std::size_t k = cursor.position;
+    while (k < cursor.bytes.size() && !EndsLine(cursor.bytes, k))
+        ++k;
+    if (k == cursor.bytes.size()) {
+        cursor.position = k;
         return;
     }
-    cursor.position = feed + 1;
+    cursor.position = k + 1;
     ++cursor.line;
+}
+
+// Whether nothing but separators is left.
+bool AtEnd(const Cursor& cursor) {
+    for (std::size_t k = cursor.position; k < cursor.bytes.size(); ++k)
+        if (!IsSeparator(cursor.bytes[k]))
+            return false;
+    return true;
+}
+
+GraphReadError EdgesMissing(const Cursor& cursor, int n, int expected, int read) {
+    GraphReadError missing{GraphReadErrorKind::EdgesMissing, cursor.line, {}, n};
+    missing.edgesExpected = expected;
+    missing.edgesRead = read;
+    return missing;
+}
+
+// An integer as written: an optional sign and digits.
+bool IsIntegerText(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 std::size_t CountDigits(std::string_view text, std::size_t from) {
@@ -152,6 +186,9 @@ std::optional<GraphReadError> ReadInteger(Cursor& cursor, int& value, int& line)
     if (token.text.empty())
         return std::nullopt;
     const std::optional<int> parsed = TryStrToInt(token.text);
+    if (!parsed && IsIntegerText(token.text))
+        return GraphReadError{GraphReadErrorKind::IntegerRange, token.line, std::string(token.text),
+                              0};
     if (!parsed)
         return InvalidNumber(token);
     value = *parsed;
@@ -246,15 +283,19 @@ GraphReadResult ReadGraphFile(std::string_view bytes, WeightRule rule,
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
             graph.a[i][j] = noEdge;
-    // Every record past the end of the file reads vertex 0 and is refused, so even the largest m
-    // ends at the end of the file.
+    // A file that ends before its m edges is refused, so even the largest m ends at the end of
+    // the file.
     for (long long k = 1; k <= graph.m; ++k) {
+        if (AtEnd(cursor))
+            return EdgesMissing(cursor, n, graph.m, static_cast<int>(k - 1));
         int i = 0;
         int j = 0;
         int lineI = 0;
         int lineJ = 0;
         if (auto error = ReadInteger(cursor, i, lineI))
             return *error;
+        if (AtEnd(cursor))
+            return EdgesMissing(cursor, n, graph.m, static_cast<int>(k - 1));
         if (auto error = ReadInteger(cursor, j, lineJ))
             return *error;
         SkipRestOfLine(cursor);

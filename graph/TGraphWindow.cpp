@@ -219,9 +219,8 @@ bool TGraphWindow::AcceptGraphFile(const std::string& fileName) {
     if (const auto* error = std::get_if<GraphReadError>(&result)) {
         // A number that cannot be read is a fault in the file's text, reported as an error;
         // the other refusals are answers about what the program accepts.
-        const TMsgDlgType type = error->kind == GraphReadErrorKind::InvalidNumber
-                                     ? TMsgDlgType::Error
-                                     : TMsgDlgType::Information;
+        const TMsgDlgType type =
+            IsTextFault(error->kind) ? TMsgDlgType::Error : TMsgDlgType::Information;
         MessageDlg(GraphReadErrorMessage(*error, fileName), type, TMsgDlgButtons::OK);
         return false;
     }

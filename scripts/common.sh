@@ -6,7 +6,7 @@ DSTUTOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 DSTUTOR_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-translations-l10n libgl-dev
+    qt6-base-dev qt6-base-dev-tools libxcb1-dev qt6-webengine-dev qt6-translations-l10n libgl-dev
     fonts-liberation2 fonts-dejavu-core
 )
 DSTUTOR_TEST_PACKAGES=(

@@ -13,6 +13,9 @@
 #include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <vector>
@@ -141,4 +144,14 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     form_->SyncCanvasSize();
     form_->SystemMovedOrResized();
+}
+
+bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (eventType == "xcb_generic_event_t") {
+        const auto type = static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f;
+        // Qt handles the event after this filter: look at the frame once it has.
+        if (type == XCB_PROPERTY_NOTIFY || type == XCB_REPARENT_NOTIFY || type == XCB_MAP_NOTIFY)
+            QTimer::singleShot(0, this, [this] { form_->SystemMovedOrResized(); });
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }

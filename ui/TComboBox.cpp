@@ -6,8 +6,24 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <set>
+
+namespace {
+// Qt's combo box changes its item at a wheel turn over it even without the focus; here the wheel
+// goes to the focused control only, so a turn over the vertex chooser on the way to the picture
+// restarts nothing.
+class FocusWheelComboBox : public QComboBox {
+  protected:
+    void wheelEvent(QWheelEvent* event) override {
+        if (hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
+} // namespace
 
 namespace {
 // The combo boxes of the toolkit, looked up by the accessibility factory (it is asked about
@@ -79,7 +95,7 @@ QAccessibleInterface* ComboBoxAccessibleFactory(const QString& className, QObjec
 } // namespace
 
 TComboBox::TComboBox(TForm* owner, const std::string& name)
-    : TControl(owner, name, new QComboBox), box_(static_cast<QComboBox*>(Widget())) {
+    : TControl(owner, name, new FocusWheelComboBox), box_(static_cast<QComboBox*>(Widget())) {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(ComboBoxAccessibleFactory);
         return true;
@@ -87,6 +103,8 @@ TComboBox::TComboBox(TForm* owner, const std::string& name)
     (void)accessibleInstalled;
     ComboBoxes().insert(box_);
     box_->setEditable(true);
+    // A wheel turn must not give it the focus either.
+    box_->setFocusPolicy(Qt::StrongFocus);
     // A completer would turn a typed "1" into "10", and Enter would add the typed text to the list.
     box_->setCompleter(nullptr);
     box_->setInsertPolicy(QComboBox::NoInsert);

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 std::unique_ptr<TDialogService>& CurrentService() {
@@ -20,6 +21,40 @@ std::string& Title() {
     return title;
 }
 
+// Room beside the caption in a window manager's title bar: the window menu and three buttons.
+constexpr int TitleBarButtonsWidth = 110;
+
+// The width a box needs for its caption: title bars draw it in a bold font somewhat larger than
+// the box's own, and a narrower box cuts it short ("Ин…ия").
+int CaptionWidth(const QWidget& box) {
+    QFont font = box.font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarButtonsWidth;
+}
+
+// A message or input box as the student meets it: wide enough for its caption and centred on the
+// screen, not on the window that asked.
+template <class Box> class ProgramBox : public Box {
+  public:
+    using Box::Box;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        // The message box fixes its size here; it is widened after that.
+        Box::showEvent(event);
+        const int width = qMax(this->width(), CaptionWidth(*this));
+        if (width != this->width()) {
+            if (this->minimumWidth() == this->maximumWidth())
+                this->setFixedWidth(width);
+            else
+                this->resize(width, this->height());
+        }
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            this->move(screen->geometry().center() - QPoint(this->width(), this->height()) / 2);
+    }
+};
 } // namespace
 
 // Modal boxes are the toolkit's: the activation that follows their closing runs no handler.
@@ -83,7 +118,7 @@ const std::string& ApplicationTitle() {
 
 TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgType type,
                                              TMsgDlgButtons buttons) {
-    QMessageBox box(QApplication::activeWindow());
+    ProgramBox<QMessageBox> box(QApplication::activeWindow());
     box.setText(QString::fromStdString(text));
     switch (type) {
     case TMsgDlgType::Information:
@@ -145,7 +180,7 @@ std::optional<std::string> TRealDialogService::AskFileName(TFileDialogKind kind,
 std::optional<std::string> TRealDialogService::AskText(const std::string& caption,
                                                        const std::string& prompt,
                                                        const std::string& defaultText) {
-    QInputDialog dialog(QApplication::activeWindow());
+    ProgramBox<QInputDialog> dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QString::fromStdString(caption));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));

@@ -7,6 +7,7 @@
 #include "ui/TScreen.h"
 
 #include <QShortcut>
+#include <QWindow>
 
 TForm::TForm(const std::string& name) : name_(name), window_(new FormWindow(this)) {
     window_->setObjectName(QString::fromStdString(name));
@@ -62,10 +63,30 @@ int TForm::ClientHeight() const {
     return qMax(0, height_ - frame_.top() - frame_.bottom());
 }
 
+namespace {
+// The frame that the window manager last put around a window of the program. Every window of the
+// program gets the same decorations, so a window that has not been framed yet is placed with this
+// frame in mind and lands at its place at once instead of moving once the manager reports.
+QMargins knownFrame;
+// How many times a window is put back when the window system leaves it elsewhere than asked
+// before the window system's word is taken: a manager that insists must not make us fight it.
+constexpr int PlacementRetries = 2;
+} // namespace
+
+QRect TForm::ClientRect() const {
+    return QRect(left_ + frame_.left(), top_ + frame_.top(), ClientWidth(), ClientHeight());
+}
+
 void TForm::ApplyBounds() {
+    if (frame_.isNull())
+        frame_ = knownFrame;
+    // The client area's place, not the frame's: Qt then asks the window manager for static
+    // gravity, and the window lands where it is put whatever the manager has reported so far.
+    requested_ = ClientRect();
+    // A visible window already where it belongs gets no report; a later one is the user's.
+    retries_ = window_->isVisible() && window_->geometry() == requested_ ? PlacementRetries : 0;
     applying_ = true;
-    window_->move(left_, top_);
-    window_->resize(ClientWidth(), ClientHeight());
+    window_->setGeometry(requested_);
     applying_ = false;
     SyncCanvasSize();
 }
@@ -77,24 +98,38 @@ void TForm::SyncCanvasSize() {
 void TForm::SystemMovedOrResized() {
     if (applying_ || !window_->isVisible())
         return;
-    const QRect outer = window_->frameGeometry();
+    // The platform window's margins, not the widget's frame geometry: the widget learns of a
+    // new frame only with its next move, and a window placed where it belongs does not move.
+    const QMargins frame =
+        window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
     const QRect inner = window_->geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    if (frame != frame_) {
-        // The window manager has framed the window: keep the outer size the program asked for.
-        // Only the size is applied again; moving it as well would make some managers shift it.
+    const QRect outer = inner.marginsAdded(frame);
+    if (!frame.isNull() && frame != frame_) {
+        // The window manager has framed the window: keep the outer bounds the program asked for.
         frame_ = frame;
-        applying_ = true;
-        window_->resize(ClientWidth(), ClientHeight());
-        applying_ = false;
-        SyncCanvasSize();
+        knownFrame = frame;
+        ApplyBounds();
         return;
     }
+    if (inner == requested_) {
+        retries_ = PlacementRetries;
+        return;
+    }
+    // While the window system has not yet answered the program's own placement, what it reports
+    // is a passing state (a window being framed, or its native window made again for the page
+    // view): put the window back rather than take it as the form's bounds.
+    if (retries_ < PlacementRetries) {
+        const int retries = retries_ + 1;
+        ApplyBounds();
+        retries_ = retries;
+        return;
+    }
+    // The user moved or resized the window.
     left_ = outer.left();
     top_ = outer.top();
     width_ = outer.width();
     height_ = outer.height();
+    requested_ = inner;
 }
 
 void TForm::SetCaption(const std::string& caption) {

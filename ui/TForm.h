@@ -83,6 +83,8 @@ class TForm {
     friend class FormWindow;
     friend class TScreen;
     void ApplyBounds();
+    // Where the client area goes for the form's bounds and its frame.
+    QRect ClientRect() const;
     void SystemMovedOrResized();
     void SyncCanvasSize();
 
@@ -97,4 +99,8 @@ class TForm {
     int left_ = 0, top_ = 0, width_ = 320, height_ = 240;
     QMargins frame_;
     bool applying_ = false;
+    // The client area last asked of the window system, and how often the window has been put
+    // back there since.
+    QRect requested_;
+    int retries_ = 0;
 };

@@ -1,11 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TMemo.h"
 
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+namespace {
+// Qt 6.4's text control reads the first format of what is pasted without looking whether there
+// is one, and an empty clipboard (a computer just started) has none: such a paste is nothing.
+class MemoEdit : public QPlainTextEdit {
+  protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source && !source->formats().isEmpty() &&
+               QPlainTextEdit::canInsertFromMimeData(source);
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source && !source->formats().isEmpty())
+            QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+} // namespace
+
 TMemo::TMemo(TForm* owner, const std::string& name)
-    : TControl(owner, name, new QPlainTextEdit), edit_(static_cast<QPlainTextEdit*>(Widget())) {
+    : TControl(owner, name, new MemoEdit), edit_(static_cast<QPlainTextEdit*>(Widget())) {
     edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit_->setTabChangesFocus(true);
     SetScrollBars(TScrollStyle::None);

@@ -2,10 +2,13 @@
 #include "ui/TStringGrid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QBrush>
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -35,6 +38,140 @@ class GridTable : public QTableView {
 
   private:
     QPersistentModelIndex parked_;
+};
+
+// The fixed first column, the fixed first row, and the corner where they meet: views of the
+// grid's own cells laid over its scrolling area, as Qt's frozen column example does it. Each
+// scrolls only along its own direction, with the grid; the wheel over it scrolls the grid.
+class FixedCells : public QTableView {
+  public:
+    enum class Part { Column, Row, Corner };
+
+    FixedCells(QTableView* grid, Part part) : QTableView(grid), grid_(grid), part_(part) {
+        setModel(grid->model());
+        setSelectionModel(grid->selectionModel());
+        setFocusPolicy(Qt::NoFocus);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionMode(grid->selectionMode());
+        setAutoScroll(false);
+        setWordWrap(false);
+        setTextElideMode(Qt::ElideNone);
+        for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+            header->hide();
+            header->setMinimumSectionSize(1);
+        }
+        horizontalHeader()->setDefaultSectionSize(DefaultColWidth);
+        verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+        if (part == Part::Column)
+            Follow(grid->verticalScrollBar(), verticalScrollBar());
+        if (part == Part::Row)
+            Follow(grid->horizontalScrollBar(), horizontalScrollBar());
+    }
+
+    void Place() {
+        const int frame = grid_->frameWidth();
+        const QSize area = grid_->viewport()->size();
+        const int width =
+            part_ == Part::Row ? area.width() : qMin(grid_->columnWidth(0), area.width());
+        const int height =
+            part_ == Part::Column ? area.height() : qMin(grid_->rowHeight(0), area.height());
+        setGeometry(frame, frame, width, height);
+    }
+
+    // Sections keep the grid's sizes; a graph of 100 vertices sizes 202 of them at each load.
+    void SyncColumns(int first, int last) {
+        for (int col = first; col <= last; ++col)
+            setColumnWidth(col, grid_->columnWidth(col));
+    }
+    void SyncRows(int first, int last) {
+        for (int row = first; row <= last; ++row)
+            setRowHeight(row, grid_->rowHeight(row));
+    }
+
+    void scrollTo(const QModelIndex&, ScrollHint) override {}
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override {
+        QApplication::sendEvent(grid_->viewport(), event);
+    }
+
+  private:
+    // This view's bar keeps the grid's value; along the fixed direction it stays at 0.
+    void Follow(QScrollBar* gridBar, QScrollBar* own) {
+        QObject::connect(gridBar, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+        QObject::connect(own, &QScrollBar::rangeChanged, own,
+                         [own, gridBar] { own->setValue(gridBar->value()); });
+    }
+
+    QTableView* grid_;
+    Part part_;
+};
+
+// Places the fixed cells whenever the grid's area or a section's size changes.
+class FixedCellsKeeper : public QObject {
+  public:
+    FixedCellsKeeper(QTableView* grid) : QObject(grid), grid_(grid) {
+        for (auto part :
+             {FixedCells::Part::Column, FixedCells::Part::Row, FixedCells::Part::Corner})
+            parts_.push_back(new FixedCells(grid, part));
+        for (FixedCells* part : parts_) {
+            part->raise();
+            part->show();
+        }
+        grid->viewport()->installEventFilter(this);
+        grid->installEventFilter(this);
+        QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+                         [this](int col) {
+                             for (FixedCells* part : parts_)
+                                 part->SyncColumns(col, col);
+                             Place();
+                         });
+        QObject::connect(grid->verticalHeader(), &QHeaderView::sectionResized, this,
+                         [this](int row) {
+                             for (FixedCells* part : parts_)
+                                 part->SyncRows(row, row);
+                             Place();
+                         });
+        QObject::connect(grid->model(), &QAbstractItemModel::columnsInserted, this,
+                         [this](const QModelIndex&, int first, int last) {
+                             for (FixedCells* part : parts_)
+                                 part->SyncColumns(first, last);
+                         });
+        QObject::connect(grid->model(), &QAbstractItemModel::rowsInserted, this,
+                         [this](const QModelIndex&, int first, int last) {
+                             for (FixedCells* part : parts_)
+                                 part->SyncRows(first, last);
+                         });
+        Place();
+    }
+
+    void Place() {
+        for (FixedCells* part : parts_)
+            part->Place();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::PaletteChange ||
+            event->type() == QEvent::FontChange) {
+            if (event->type() != QEvent::Resize)
+                for (FixedCells* part : parts_) {
+                    part->setPalette(grid_->palette());
+                    part->setFont(grid_->font());
+                }
+            Place();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QTableView* grid_;
+    std::vector<FixedCells*> parts_;
 };
 } // namespace
 
@@ -196,6 +333,7 @@ TStringGrid::TStringGrid(TForm* owner, const std::string& name)
     table_->setTextElideMode(Qt::ElideNone);
     model_->SetColumnCount(5);
     model_->SetRowCount(5);
+    new FixedCellsKeeper(table_);
 }
 
 int TStringGrid::ColCount() const {

@@ -15,6 +15,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+
 QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
@@ -118,6 +121,23 @@ CreateWebEngineViewFunction LoadEngineModule() {
     }();
     return create;
 }
+// The page file of the data folder that a followed link names, or an empty path. Pages name each
+// other by the data folder's Windows path or, inside a packed page, by the packer's base folder.
+std::filesystem::path OwnPageFile(const QUrl& link, const std::filesystem::path& data) {
+    if (!link.isLocalFile())
+        return {};
+    const std::filesystem::path file = link.toLocalFile().toStdString();
+    std::string folder = file.parent_path().generic_string();
+    std::transform(folder.begin(), folder.end(), folder.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::error_code error;
+    const bool inData = std::filesystem::equivalent(file.parent_path(), data, error);
+    if (!inData && !folder.ends_with("c:/tavrik/data") && folder != "/dstutor")
+        return {};
+    const std::filesystem::path mapped =
+        MapPagePath("C:\\Tavrik\\data\\" + file.filename().string(), data);
+    return std::filesystem::is_regular_file(mapped, error) ? mapped : std::filesystem::path();
+}
 } // namespace
 
 TWebBrowser::TWebBrowser(TForm* owner, const std::string& name)
@@ -165,9 +185,53 @@ bool TWebBrowser::CreateEngine() {
         if (OnLoadFinished)
             OnLoadFinished(ok);
     };
+    view_->OwnPage = [this](const QUrl& link) {
+        const std::filesystem::path page = OwnPageFile(link, DataFolder());
+        if (!page.empty() && notice_)
+            notice_->hide();
+        return QString::fromStdString(page.string());
+    };
+    view_->OnRefusedLink = [this](const QUrl& link) {
+        RefuseLink(link.toDisplayString().toStdString());
+    };
     view_->Widget()->setGeometry(Widget()->rect());
     view_->Widget()->show();
     return true;
+}
+
+void TWebBrowser::RefuseLink(const std::string& link) {
+    if (!notice_) {
+        notice_ = new QLabel(Widget());
+        notice_->setObjectName(QString::fromStdString(Name() + "Notice"));
+        notice_->setWordWrap(true);
+        notice_->setAutoFillBackground(true);
+        notice_->setBackgroundRole(QPalette::ToolTipBase);
+        notice_->setForegroundRole(QPalette::ToolTipText);
+        notice_->setMargin(4);
+    }
+    notice_->setText(
+        QStringLiteral("Ссылка «%1» ведёт за пределы программы: здесь открываются только её "
+                       "страницы.")
+            .arg(QString::fromStdString(link)));
+    PlaceNotice();
+    notice_->show();
+    notice_->raise();
+}
+
+void TWebBrowser::PlaceNotice() {
+    if (!notice_)
+        return;
+    const int width = Widget()->width();
+    const int height = std::min(notice_->heightForWidth(width), Widget()->height());
+    notice_->setGeometry(0, Widget()->height() - height, width, height);
+}
+
+std::string TWebBrowser::Notice() const {
+    return notice_ && !notice_->isHidden() ? notice_->text().toStdString() : std::string();
+}
+
+double TWebBrowser::ScrollTop() const {
+    return view_ ? view_->ScrollPosition().y() : 0;
 }
 
 void TWebBrowser::BoundsChanged() {
@@ -175,12 +239,15 @@ void TWebBrowser::BoundsChanged() {
         view_->Widget()->setGeometry(Widget()->rect());
     if (failure_)
         failure_->setGeometry(Widget()->rect().adjusted(8, 8, -8, -8));
+    PlaceNotice();
 }
 
 void TWebBrowser::Navigate(const std::string& path) {
     ++navigations_;
     lastPath_ = path;
     lastFile_ = MapPagePath(path, DataFolder());
+    if (notice_)
+        notice_->hide();
     if (engineMode == EngineMode::None || !CreateEngine())
         return;
     view_->Load(QString::fromStdString(lastFile_.string()));

@@ -28,6 +28,10 @@ class TWebBrowser : public TControl {
     const std::filesystem::path& LastFile() const { return lastFile_; }
     int NavigationCount() const { return navigations_; }
     std::string Title() const;
+    // The line the control shows under a link it did not follow; empty while it shows none.
+    std::string Notice() const;
+    // How far the page is scrolled down, in CSS pixels.
+    double ScrollTop() const;
     std::function<void(bool ok)> OnLoadFinished;
 
     static void SetEngineMode(EngineMode mode);
@@ -40,9 +44,12 @@ class TWebBrowser : public TControl {
 
   private:
     bool CreateEngine();
+    void RefuseLink(const std::string& link);
+    void PlaceNotice();
 
     WebEngineView* view_ = nullptr;
     QLabel* failure_ = nullptr;
+    QLabel* notice_ = nullptr;
     std::string lastPath_;
     std::filesystem::path lastFile_;
     int navigations_ = 0;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointF>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -15,7 +17,13 @@ class WebEngineView {
     virtual QWidget* Widget() = 0;
     virtual void Load(const QString& localFile) = 0;
     virtual QString Title() const = 0;
+    // Where the page is scrolled to, in CSS pixels.
+    virtual QPointF ScrollPosition() const = 0;
     std::function<void(bool ok)> OnLoadFinished;
+    // A link the student followed: the page file of the data folder it leads to, or an empty
+    // text when it leads anywhere else, which the view then does not follow.
+    std::function<QString(const QUrl& link)> OwnPage;
+    std::function<void(const QUrl& link)> OnRefusedLink;
 };
 
 // The module's one entry point.

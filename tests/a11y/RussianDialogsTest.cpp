@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -32,7 +33,21 @@ struct BoxSeen {
     QStringList labels;        // the texts of the box's labels, as a screen reader reads them
     QStringList buttons;       // the buttons' texts without the mnemonic marker, left to right
     QStringList spokenButtons; // the buttons' accessible names
+    QRect frame;               // where the box stands on the screen
 };
+
+// Whether the box stands in the middle of the screen and is wide enough for its caption: a title
+// bar draws the caption in bold beside the window menu and three buttons.
+void CheckPlaceAndWidth(const BoxSeen& seen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2((seen.frame.center() - screen.center()).manhattanLength() <= 2,
+             qPrintable(QString("box at %1,%2").arg(seen.frame.x()).arg(seen.frame.y())));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int caption = QFontMetrics(bold).horizontalAdvance(seen.title) + 100;
+    QVERIFY2(seen.frame.width() >= caption,
+             qPrintable(QString("%1 wide for %2").arg(seen.frame.width()).arg(caption)));
+}
 
 QString Spoken(QObject* object) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
@@ -58,6 +73,7 @@ BoxSeen WhileModal(const std::function<void()>& show, Answer answer, const QStri
         poll.stop();
         handled = true;
         seen.title = box->windowTitle();
+        seen.frame = box->frameGeometry();
         for (QLabel* label : box->findChildren<QLabel*>())
             if (!label->text().isEmpty())
                 seen.labels << Spoken(label);
@@ -99,8 +115,19 @@ BoxSeen WhileModal(const std::function<void()>& show, Answer answer, const QStri
 class RussianDialogsTest : public QObject {
     Q_OBJECT
 
+    // The window that asks stands off the middle of the screen, as the main menu does on a large
+    // screen: the boxes do not centre on it.
+    QWidget asking;
+
   private slots:
-    void initTestCase() { SetDialogService(std::make_unique<TRealDialogService>()); }
+
+    void initTestCase() {
+        SetDialogService(std::make_unique<TRealDialogService>());
+        asking.setGeometry(0, 0, 200, 150);
+        asking.show();
+        asking.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&asking));
+    }
 
     void messageBoxes_data() {
         QTest::addColumn<TMsgDlgType>("type");
@@ -144,6 +171,7 @@ class RussianDialogsTest : public QObject {
                  qPrintable(seen.labels.join('|')));
         QCOMPARE(seen.buttons, texts);
         QCOMPARE(seen.spokenButtons, texts);
+        CheckPlaceAndWidth(seen);
         QCOMPARE(got, result);
     }
 
@@ -170,6 +198,7 @@ class RussianDialogsTest : public QObject {
         QCOMPARE(seen.labels, QStringList{"новый элемент"});
         QCOMPARE(seen.buttons, (QStringList{"OK", "Отмена"}));
         QCOMPARE(seen.spokenButtons, (QStringList{"OK", "Отмена"}));
+        CheckPlaceAndWidth(seen);
         QCOMPARE(QString::fromStdString(got), result);
     }
 };

@@ -22,7 +22,7 @@ int IgnoreXError(Display*, XErrorEvent*) {
 }
 
 int Spawn(const std::vector<std::string>& argv, const std::string& display,
-          const std::string& folder, int keepFd = -1) {
+          const std::string& folder, int keepFd = -1, const std::string& errorLog = {}) {
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
@@ -36,6 +36,11 @@ int Spawn(const std::vector<std::string>& argv, const std::string& display,
     ::dup2(null, 0);
     if (keepFd != 1)
         ::dup2(null, 1);
+    if (!errorLog.empty()) {
+        const int log = ::open(errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (log >= 0)
+            ::dup2(log, 2);
+    }
     for (int fd = 3; fd < 256; ++fd)
         if (fd != keepFd)
             ::close(fd);
@@ -100,19 +105,21 @@ XSession::~XSession() {
     Stop(xvfb_);
 }
 
-bool XSession::Start(const std::string& program, const std::string& folder) {
-    return Start(std::vector<std::string>{program}, folder);
+bool XSession::Start(const std::string& program, const std::string& folder,
+                     const std::string& errorLog) {
+    return Start(std::vector<std::string>{program}, folder, errorLog);
 }
 
-bool XSession::Start(const std::vector<std::string>& command, const std::string& folder) {
-    program_ = Spawn(command, displayName_, folder);
+bool XSession::Start(const std::vector<std::string>& command, const std::string& folder,
+                     const std::string& errorLog) {
+    program_ = Spawn(command, displayName_, folder, -1, errorLog);
     return program_ > 0;
 }
 
 bool XSession::ProgramRunning() {
     if (program_ <= 0)
         return false;
-    if (::waitpid(program_, nullptr, WNOHANG) == program_) {
+    if (::waitpid(program_, &exitStatus_, WNOHANG) == program_) {
         program_ = -1;
         return false;
     }
@@ -150,7 +157,7 @@ void XSession::Collect(unsigned long window, std::vector<unsigned long>& out) {
         XFree(children);
 }
 
-unsigned long XSession::WindowNamed(const std::string& title) {
+unsigned long XSession::Lookup(const std::string& title) {
     std::vector<unsigned long> windows;
     Collect(DefaultRootWindow(display_), windows);
     for (unsigned long w : windows) {
@@ -164,9 +171,9 @@ unsigned long XSession::WindowNamed(const std::string& title) {
 }
 
 QRect XSession::FindWindow(const std::string& title) {
-    const unsigned long w = WindowNamed(title);
+    const unsigned long w = Lookup(title);
     XWindowAttributes attributes{};
-    if (w == 0 || !XGetWindowAttributes(display_, w, &attributes))
+    if (!w || !XGetWindowAttributes(display_, w, &attributes))
         return {};
     int x = 0, y = 0;
     Window child;
@@ -174,8 +181,71 @@ QRect XSession::FindWindow(const std::string& title) {
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+QMargins XSession::FrameExtents(unsigned long window) {
+    const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    QMargins frame;
+    if (XGetWindowProperty(display_, window, extents, 0, 4, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data) {
+        if (count == 4 && format == 32) {
+            const auto* v = reinterpret_cast<const long*>(data);
+            frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        }
+        XFree(data);
+    }
+    return frame;
+}
+
+QRect XSession::FindFrame(const std::string& title) {
+    const QRect client = FindWindow(title);
+    const unsigned long w = Lookup(title);
+    if (client.isEmpty() || !w)
+        return {};
+    return client.marginsAdded(FrameExtents(w));
+}
+
+std::vector<XSession::Mapped> XSession::VisibleWindows() {
+    std::vector<unsigned long> windows;
+    Collect(DefaultRootWindow(display_), windows);
+    std::vector<Mapped> found;
+    for (unsigned long w : windows) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display_, w, &attributes) || attributes.map_state != IsViewable)
+            continue;
+        std::string title = Title(w);
+        if (title.empty())
+            continue;
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+        const QRect client(x, y, attributes.width, attributes.height);
+        found.push_back({w, std::move(title), client, client.marginsAdded(FrameExtents(w))});
+    }
+    return found;
+}
+
+void XSession::CloseWindow(const std::string& title) {
+    const unsigned long w = Lookup(title);
+    if (!w)
+        return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2; // from a pager: the user's own request
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
+}
+
 std::string XSession::WindowClass(const std::string& title) {
-    const unsigned long w = WindowNamed(title);
+    const unsigned long w = Lookup(title);
     XClassHint hint{};
     if (w == 0 || !XGetClassHint(display_, w, &hint))
         return {};
@@ -186,7 +256,7 @@ std::string XSession::WindowClass(const std::string& title) {
 }
 
 bool XSession::HasIcon(const std::string& title) {
-    const unsigned long w = WindowNamed(title);
+    const unsigned long w = Lookup(title);
     if (w == 0)
         return false;
     Atom type;
@@ -231,6 +301,24 @@ void XSession::Click(QPoint screen) {
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
     XTestFakeButtonEvent(display_, 1, False, 0);
     XSync(display_, False);
+}
+
+void XSession::MovePointer(QPoint screen) {
+    XTestFakeMotionEvent(display_, -1, screen.x(), screen.y(), 0);
+    XFlush(display_);
+}
+
+void XSession::Button(int button, bool down) {
+    XTestFakeButtonEvent(display_, button, down ? True : False, 0);
+    XFlush(display_);
+}
+
+void XSession::Key(const char* keysym, bool down) {
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym));
+    if (code == 0)
+        return;
+    XTestFakeKeyEvent(display_, code, down ? True : False, 0);
+    XFlush(display_);
 }
 
 void XSession::PressKey(const char* keysym) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -29,15 +30,31 @@ class XSession {
     bool Ready() const { return display_ != nullptr; }
     const std::string& DisplayName() const { return displayName_; }
 
-    // Starts a program on the display, in the given folder.
-    bool Start(const std::string& program, const std::string& folder);
+    // Starts a program on the display, in the given folder; its error output goes to the log
+    // file when one is named.
+    bool Start(const std::string& program, const std::string& folder,
+               const std::string& errorLog = {});
     // The same with arguments: the program first.
-    bool Start(const std::vector<std::string>& command, const std::string& folder);
+    bool Start(const std::vector<std::string>& command, const std::string& folder,
+               const std::string& errorLog = {});
     bool ProgramRunning();
+    // How the program ended, as waitpid reports it, once ProgramRunning has said it ended.
+    int ExitStatus() const { return exitStatus_; }
+
+    // A window of the display that is mapped and has a title.
+    struct Mapped {
+        unsigned long id;
+        std::string title;
+        QRect client;
+        QRect frame;
+    };
+    std::vector<Mapped> VisibleWindows();
 
     // The client area of the top-level window with this title, in screen coordinates; an empty
     // rectangle while there is none.
     QRect FindWindow(const std::string& title);
+    // The same window's outer bounds: the client area with the frame the window manager reports.
+    QRect FindFrame(const std::string& title);
     QRect WaitForWindow(const std::string& title,
                         std::chrono::milliseconds bound = std::chrono::seconds(20));
     bool WaitForNoWindow(const std::string& title,
@@ -50,9 +67,17 @@ class XSession {
     // whether the window carries an icon (_NET_WM_ICON).
     std::string WindowClass(const std::string& title);
     bool HasIcon(const std::string& title);
+    // Asks the window manager to close the window, as its close box does.
+    void CloseWindow(const std::string& title);
 
     void Click(QPoint screen);
     void PressKey(const char* keysym);
+    // Finer input for random sessions.
+    void MovePointer(QPoint screen);
+    void Button(int button, bool down);
+    void Key(const char* keysym, bool down);
+
+    _XDisplay* Display() const { return display_; }
     QImage Grab();
     // Only the given screen rectangle: quick enough to poll while waiting for a repaint.
     QImage Grab(const QRect& area);
@@ -60,12 +85,15 @@ class XSession {
 
   private:
     void Collect(unsigned long window, std::vector<unsigned long>& out);
+    QMargins FrameExtents(unsigned long window);
+    // The viewable window with this title, or 0.
+    unsigned long Lookup(const std::string& title);
     std::string Title(unsigned long window);
-    unsigned long WindowNamed(const std::string& title);
 
     _XDisplay* display_ = nullptr;
     std::string displayName_;
     int xvfb_ = -1;
     int manager_ = -1;
     int program_ = -1;
+    int exitStatus_ = 0;
 };

@@ -56,7 +56,14 @@ struct RefusalCase {
     GraphReadErrorKind kind;
     int line;
     std::string text;
+    // For a file that ends before its edges: how many were read.
+    int edgesRead = 0;
 };
+
+// The m of a file's first line.
+int graph_m_of(const std::string& bytes) {
+    return std::stoi(bytes.substr(bytes.find(' ') + 1));
+}
 
 const TGraphData& Graph(const GraphReadResult& result) {
     static const TGraphData empty;
@@ -160,14 +167,12 @@ TEST(ReadGraphFileTest, ReadsByTheReadingRules) {
          0,
          HundredPointsRead(),
          {}},
-        // Only a line feed ends a line, so after n the whole file is the rest of line 1.
-        {"carriage returns alone do not end lines",
-         "3 2\r0 0\r3 0\r0 4\r1 2\r1 3\r",
-         WeightRule::CompleteEuclidean,
-         3,
-         0,
-         {{0, 0}, {0, 0}, {0, 0}},
-         {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+        // A carriage return alone ends a line as a line feed does, so every window reads such a
+        // file by its lines, the rest of each line skipped.
+        {"carriage returns alone end lines", "3 2 words\r0 0 x\r3 0\r\n0 4\r1 2 y\r1 3\r",
+         WeightRule::EuclideanEdges, 3, 2, ExamplePoints, ExampleDistances},
+        {"carriage returns alone, the complete graph", "3 2\r0 0\r3 0\r0 4\r1 2\r1 3\r",
+         WeightRule::CompleteEuclidean, 3, 0, ExamplePoints, ExampleComplete},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,7 +214,10 @@ TEST(ReadGraphFileTest, RefusesBadFilesWithTheirLine) {
         {"a negative vertex count", "-1 2\n", U, K::VertexCount, 1, "-1"},
         {"one vertex too many", "101 0\n", C, K::VertexCount, 1, "101"},
         {"the count is checked before m is read", "0 abc\n", U, K::VertexCount, 1, "0"},
-        {"n beyond 32 bits", "2147483648 1\n", D, K::InvalidNumber, 1, "2147483648"},
+        {"n beyond 32 bits", "2147483648 1\n", D, K::IntegerRange, 1, "2147483648"},
+        {"m far beyond 32 bits", "3 -99999999999\n", U, K::IntegerRange, 1, "-99999999999"},
+        {"an edge end of 400 digits", "2 1\n0 0\n1 1\n1 " + std::string(400, '9') + "\n", U,
+         K::IntegerRange, 4, std::string(400, '9')},
         {"a word for n", "abc\n", C, K::InvalidNumber, 1, "abc"},
         {"a real for n", "3.0 1\n", U, K::InvalidNumber, 1, "3.0"},
         {"an exponent for m", "3 1e1\n", U, K::InvalidNumber, 1, "1e1"},
@@ -235,12 +243,10 @@ TEST(ReadGraphFileTest, RefusesBadFilesWithTheirLine) {
          "7"},
         {"the record is read before it is checked", "3 1\n0 0\n3 0\n0 4\n0 x\n", D,
          K::InvalidNumber, 5, "x"},
-        {"an edge list cut short", "3 2\n0 0\n3 0\n0 4\n1 2\n", U, K::VertexOutOfRange, 6, "0"},
-        {"an edge cut short", "3 2\n0 0\n3 0\n0 4\n1 2\n1", D, K::VertexOutOfRange, 6, "0"},
-        {"the largest m", "3 2147483647\n0 0\n3 0\n0 4\n1 2\n1 3\n", D, K::VertexOutOfRange, 7,
-         "0"},
-        {"carriage returns alone do not end lines", "3 2\r0 0\r3 0\r0 4\r1 2\r1 3\r", D,
-         K::VertexOutOfRange, 1, "0"},
+        {"an edge list cut short", "3 2\n0 0\n3 0\n0 4\n1 2\n", U, K::EdgesMissing, 6, "", 1},
+        {"an edge cut short", "3 2\n0 0\n3 0\n0 4\n1 2\n1", D, K::EdgesMissing, 6, "", 1},
+        {"no edge at all", "3 2\n0 0\n3 0\n0 4\n", U, K::EdgesMissing, 5, "", 0},
+        {"the largest m", "3 2147483647\n0 0\n3 0\n0 4\n1 2\n1 3\n", D, K::EdgesMissing, 7, "", 2},
         {"a bad token after a million blank lines", std::string(1'000'000, '\n') + "x", C,
          K::InvalidNumber, 1'000'001, "x"},
     };
@@ -257,6 +263,10 @@ TEST(ReadGraphFileTest, RefusesBadFilesWithTheirLine) {
         if (c.kind == K::VertexOutOfRange) {
             EXPECT_EQ(error->vertexCount, 3);
         }
+        if (c.kind == K::EdgesMissing) {
+            EXPECT_EQ(error->edgesRead, c.edgesRead);
+            EXPECT_EQ(error->edgesExpected, graph_m_of(c.bytes));
+        }
     }
 }
 
@@ -266,8 +276,7 @@ TEST(ReadGraphFileTest, RefusesTokensThatAreNotNumbers) {
         "inf", "-inf", "nan", "INF",  "1e400", "-1e400", "1e",  "1e+", "1.2.3", ".",
         "+",   "-",    "+-1", "0x10", "1d5",   "1.5f",   "1,5", "e5",  "١",
     };
-    const std::vector<std::string> notIntegers = {"1.0", "1e0",        "+", "0x1",
-                                                  "1,0", "2147483648", "٣"};
+    const std::vector<std::string> notIntegers = {"1.0", "1e0", "+", "0x1", "1,0", "٣"};
     for (const std::string& token : notReals) {
         SCOPED_TRACE(token);
         const GraphReadResult result =
@@ -302,7 +311,32 @@ TEST(GraphReadErrorMessageTest, SaysWhatIsWrongInRussian) {
         {{K::CannotOpen, 0, "", 0}, "Неверное имя файла или файл не читается"},
         {{K::VertexCount, 1, "101", 0}, "В файле должно быть от 1 до 100 вершин"},
         {{K::VertexOutOfRange, 7, "9", 5}, "Строка 7: вершина 9 вне диапазона 1..5"},
-        {{K::InvalidNumber, 3, "1,5", 0}, "Файл input.txt, строка 3: «1,5» не является числом"},
+        {{K::InvalidNumber, 3, "1,5", 0},
+         "Файл input.txt, строка 3: «1,5» не является числом (дробная часть отделяется точкой: "
+         "0.5, а не 0,5)"},
+        {{K::InvalidNumber, 3, "-,5", 0},
+         "Файл input.txt, строка 3: «-,5» не является числом (дробная часть отделяется точкой: "
+         "0.5, а не 0,5)"},
+        {{K::InvalidNumber, 3, "1,5,5", 0}, "Файл input.txt, строка 3: «1,5,5» не является числом"},
+        {{K::IntegerRange, 1, "99999999999", 0},
+         "Файл input.txt, строка 1: «99999999999» вне диапазона целых чисел от -2147483648 до "
+         "2147483647"},
+        {{K::IntegerRange, 4, std::string(400, '9'), 0},
+         "Файл input.txt, строка 4: «" + std::string(40, '9') +
+             "…» вне диапазона целых чисел от -2147483648 до 2147483647"},
+        {{K::EdgesMissing, 6, "", 3, 2, 1},
+         "Файл кончается раньше, чем перечислены все рёбра: ожидалось 2, прочитано 1"},
+        // Characters that show nothing are written as their codes.
+        {{K::InvalidNumber, 2,
+          "\xEF\xBB\xBF"
+          "0",
+          0},
+         "Файл input.txt, строка 2: «<U+FEFF>0» не является числом"},
+        {{K::InvalidNumber, 2,
+          "1\xC2\xA0"
+          "5\xE2\x80\x8B\x7F",
+          0},
+         "Файл input.txt, строка 2: «1<U+00A0>5<U+200B><U+007F>» не является числом"},
         {{K::InvalidNumber, 2, forty, 0},
          "Файл input.txt, строка 2: «" + forty + "» не является числом"},
         {{K::InvalidNumber, 2, forty + "y", 0},
@@ -323,4 +357,10 @@ TEST(GraphReadErrorMessageTest, SaysWhatIsWrongInRussian) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(GraphReadErrorMessage(c.error, "input.txt"), c.message);
     }
+    // A long path keeps its first 60 and its last 59 characters.
+    const std::string folder = "/home/student/" + std::string(100, 'd') + "/";
+    const GraphReadError bad{K::InvalidNumber, 2, "x", 0};
+    EXPECT_EQ(GraphReadErrorMessage(bad, folder + "граф.txt"),
+              "Файл /home/student/" + std::string(46, 'd') + "…" + std::string(50, 'd') +
+                  "/граф.txt, строка 2: «x» не является числом");
 }

@@ -42,6 +42,25 @@ Expected NotANumber(int line, const QString& token) {
     return {Outcome::ErrorBox,
             QString("Файл {file}, строка %1: «%2» не является числом").arg(line).arg(token), 0};
 }
+Expected NotANumberWithComma(int line, const QString& token) {
+    Expected e = NotANumber(line, token);
+    e.message += " (дробная часть отделяется точкой: 0.5, а не 0,5)";
+    return e;
+}
+Expected BeyondInt(int line, const QString& token) {
+    return {Outcome::ErrorBox,
+            QString("Файл {file}, строка %1: «%2» вне диапазона целых чисел от -2147483648 до "
+                    "2147483647")
+                .arg(line)
+                .arg(token),
+            0};
+}
+Expected EdgesMissing(int expected, int read) {
+    return Information(
+        QString("Файл кончается раньше, чем перечислены все рёбра: ожидалось %1, прочитано %2")
+            .arg(expected)
+            .arg(read));
+}
 Expected OutOfRange(int line, int vertex, int n) {
     return Information(
         QString("Строка %1: вершина %2 вне диапазона 1..%3").arg(line).arg(vertex).arg(n));
@@ -80,24 +99,22 @@ std::vector<CatalogueFile> Catalogue(const HostileFiles& files) {
         same("blanks-only.txt", Information(VertexCount)),
         same("bom-only.txt", Information(VertexCount)),
         same("letters.txt", NotANumber(1, "abc")),
-        same("decimal-comma.txt", NotANumber(2, "0,5")),
+        same("decimal-comma.txt", NotANumberWithComma(2, "0,5")),
         same("exponent-overflow.txt", NotANumber(2, "1e400")),
         same("vertex-count-zero.txt", Information(VertexCount)),
         same("vertex-count-negative.txt", Information(VertexCount)),
         same("vertex-count-101.txt", Information(VertexCount)),
-        same("vertex-count-above-int.txt", NotANumber(1, "2147483648")),
+        same("vertex-count-above-int.txt", BeyondInt(1, "2147483648")),
         same("vertex-count-fraction.txt", NotANumber(1, "2.5")),
         same("edge-count-negative.txt", Loads(n)),
-        // The records past the end of the file read vertex 0 on the line after the last.
-        split("edge-count-huge.txt", OutOfRange(7, 0, n), Loads(n)),
-        split("edge-count-above-int.txt", NotANumber(1, "99999999999"), Loads(n)),
+        split("edge-count-huge.txt", EdgesMissing(2147483647, 2), Loads(n)),
+        split("edge-count-above-int.txt", BeyondInt(1, "99999999999"), Loads(n)),
         split("edge-vertex-zero.txt", OutOfRange(5, 0, n), Loads(n)),
         split("edge-vertex-n-plus-one.txt", OutOfRange(5, 4, n), Loads(n)),
         split("edge-vertex-negative.txt", OutOfRange(5, -1, n), Loads(n)),
-        split("edge-missing-at-end.txt", OutOfRange(6, 0, n), Loads(n)),
-        // Only a line feed ends a line: the rest of the one long line after n and m is skipped,
-        // so the points read 0 and the first edge vertex 0.
-        split("cr-line-ends.txt", OutOfRange(1, 0, n), Loads(n)),
+        split("edge-missing-at-end.txt", EdgesMissing(2, 1), Loads(n)),
+        // A carriage return alone ends a line: every window reads the file by its lines.
+        same("cr-line-ends.txt", Loads(n)),
         same("crlf-line-ends.txt", Loads(n)),
         same("nul-byte.txt", Loads(n)),
         same("two-bytes-cut-bom.txt", NotANumber(1, Unknown + Unknown)),

@@ -7,6 +7,11 @@
 #include "ui/TForm.h"
 #include "ui/TWebBrowser.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <fstream>
@@ -28,6 +33,31 @@ class PageFilesTest : public QObject {
     Q_OBJECT
 
     PageForm* form = nullptr;
+
+    // Navigates and waits until the page is shown.
+    bool Load(const std::string& path) {
+        bool finished = false;
+        form->WebBrowser1->OnLoadFinished = [&](bool) { finished = true; };
+        form->WebBrowser1->Navigate(path);
+        return QTest::qWaitFor([&] { return finished; }, 60000);
+    }
+
+    // The widget inside the control that takes the page's mouse and keys.
+    QWidget* Surface() {
+        QWidget* surface = nullptr;
+        for (QWidget* w : form->WebBrowser1->Widget()->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisible())
+                surface = w;
+        return surface;
+    }
+
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QWidget* surface = Surface();
+        QVERIFY(surface);
+        QTest::mouseMove(surface, at);
+        QTest::mousePress(surface, button, {}, at);
+        QTest::mouseRelease(surface, button, {}, at, 50);
+    }
 
   private slots:
     void initTestCase() {
@@ -67,6 +97,81 @@ class PageFilesTest : public QObject {
         QVERIFY(ok);
         QVERIFY(!form->WebBrowser1->Title().empty());
         QVERIFY(form->WebBrowser1->Title() != name.toStdString());
+    }
+
+    // A page window that becomes active again loads its page from the top, wherever the student
+    // had scrolled it.
+    void aPageLoadedAgainStartsAtItsTop() {
+        const std::string help = "C:\\Tavrik\\data\\help.mht";
+        QVERIFY(Load(help));
+        QWidget* surface = Surface();
+        QVERIFY(surface);
+        surface->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(surface->hasFocus(), 5000);
+        QTest::keyClick(surface, Qt::Key_End);
+        QTRY_VERIFY_WITH_TIMEOUT(form->WebBrowser1->ScrollTop() > 100, 10000);
+        QVERIFY(Load(help));
+        // The place reported at the end of the load is the old one until the new page has been
+        // laid out; the engine would restore it there.
+        QTRY_COMPARE_WITH_TIMEOUT(form->WebBrowser1->ScrollTop(), 0.0, 10000);
+    }
+
+    // A link to a page of the data folder opens it in the control; any other link is not
+    // followed, and the control says so under the page, which stays.
+    void linksLeadOnlyToThePagesOfTheDataFolder() {
+        QTemporaryDir folder;
+        const QString stack =
+            QUrl::fromLocalFile(
+                QString::fromStdString((TWebBrowser::DataFolder() / "Стек.mht").string()))
+                .toString();
+        QFile page(folder.filePath("links.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(
+            QStringLiteral("<html><head><title>links</title><style>body{margin:0} a{display:block;"
+                           "height:60px;font-size:30px}</style></head><body>"
+                           "<a href=\"https://example.org/\">web</a>"
+                           "<a href=\"mailto:teacher@example.org\">mail</a>"
+                           "<a href=\"other.html\">outside the data folder</a>"
+                           "<a href=\"%1\">stack page</a></body></html>")
+                .arg(stack)
+                .toUtf8());
+        page.close();
+        QFile other(folder.filePath("other.html"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("<html><head><title>other</title></head><body>other</body></html>");
+        other.close();
+        QVERIFY(Load(page.fileName().toStdString()));
+        QCOMPARE(form->WebBrowser1->Title(), std::string("links"));
+        struct Refused {
+            QPoint at;
+            const char* named;
+        };
+        for (const Refused& link :
+             {Refused{{20, 30}, "https://example.org"},
+              Refused{{20, 90}, "mailto:teacher@example.org"}, Refused{{20, 150}, "other.html"}}) {
+            Click(link.at);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                form->WebBrowser1->Notice().find(link.named) != std::string::npos, 10000);
+            QCOMPARE(form->WebBrowser1->Title(), std::string("links"));
+        }
+        bool finished = false;
+        form->WebBrowser1->OnLoadFinished = [&](bool) { finished = true; };
+        Click({20, 210});
+        QTRY_VERIFY_WITH_TIMEOUT(finished && form->WebBrowser1->Title() != "links", 20000);
+        QCOMPARE(form->WebBrowser1->Notice(), std::string());
+    }
+
+    // The control's own menu offers what works, in Russian.
+    void theContextMenuIsRussianAndHoldsWhatWorks() {
+        QVERIFY(Load("C:\\Tavrik\\data\\help.mht"));
+        Click({200, 100}, Qt::RightButton);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), 10000);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->text();
+        QCOMPARE(texts, (QStringList{"Копировать", "Выделить всё"}));
+        menu->close();
     }
 
     void aMissingPageShowsTheEnginesErrorPage() {

@@ -29,7 +29,29 @@ TEST(QuoteRefusedTextTest, ChecksUtf8AndCutsAtFortyBytesBetweenCharacters) {
         {"\xEF\xFF\xF2\xFC", QuoteMarks::Guillemets, "«\uFFFD\uFFFD\uFFFD\uFFFD»"},
         {"7\xD0", QuoteMarks::Straight, "\"7\uFFFD\""},
         {"\xED\xA0\x80", QuoteMarks::Guillemets, "«\uFFFD\uFFFD\uFFFD»"},
+        // Characters that show nothing are written as their codes: a second byte-order mark, a
+        // no-break space, a zero-width space, a control character; a Cyrillic letter is shown.
+        {"\xEF\xBB\xBF"
+         "3",
+         QuoteMarks::Guillemets, "«<U+FEFF>3»"},
+        {"1\xC2\xA0"
+         "5",
+         QuoteMarks::Straight, "\"1<U+00A0>5\""},
+        {"\xE2\x80\x8B\x7F"
+         "ж",
+         QuoteMarks::Straight, "\"<U+200B><U+007F>ж\""},
+        // A code counts its own bytes towards the forty.
+        {std::string(35, '7') + "\xEF\xBB\xBF", QuoteMarks::Straight,
+         "\"" + std::string(35, '7') + "…\""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QuoteRefusedText(c.text, c.marks), c.quoted) << c.text;
+}
+
+TEST(ShortenInTheMiddleTest, KeepsTheStartAndTheEndOfALongText) {
+    EXPECT_EQ(ShortenInTheMiddle("input.txt", 10), "input.txt");
+    EXPECT_EQ(ShortenInTheMiddle("abcdefghijk", 10), "abcde…hijk");
+    // Characters, not bytes: nine Cyrillic letters fit in nine.
+    EXPECT_EQ(ShortenInTheMiddle("жжжжжжжжж", 9), "жжжжжжжжж");
+    EXPECT_EQ(ShortenInTheMiddle("абвгдеёжзий", 6), "абв…ий");
 }

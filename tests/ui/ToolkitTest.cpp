@@ -5,13 +5,18 @@
 #include "ui/TButton.h"
 #include "ui/TComboBox.h"
 #include "ui/TDialogs.h"
-#include "ui/testing/TScriptedDialogService.h"
 #include "ui/TForm.h"
+#include "ui/TMemo.h"
 #include "ui/TScreen.h"
 #include "ui/TStringGrid.h"
+#include "ui/testing/TScriptedDialogService.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -33,6 +38,7 @@ class ProbeForm : public TForm {
     }
     TButton* AddButton(const std::string& name) { return Make<TButton>(name); }
     TComboBox* AddCombo(const std::string& name) { return Make<TComboBox>(name); }
+    TMemo* AddMemo(const std::string& name) { return Make<TMemo>(name); }
     TStringGrid* AddGrid(const std::string& name) { return Make<TStringGrid>(name); }
 };
 
@@ -352,6 +358,114 @@ class ToolkitTest : public QObject {
         combo->UserType("1");
         QCOMPARE(combo->Text(), std::string("1"));
         QCOMPARE(changes, 3);
+    }
+
+    // A lab computer starts with nothing on the clipboard: each way of pasting into a memo leaves
+    // it as it was, and the program running.
+    void pasteWithAnEmptyClipboardChangesNothing_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Ctrl+V") << "ctrl+v";
+        QTest::newRow("Shift+Insert") << "shift+insert";
+        QTest::newRow("middle click") << "middle";
+        QTest::newRow("context menu") << "menu";
+    }
+    void pasteWithAnEmptyClipboardChangesNothing() {
+        QFETCH(QString, way);
+        TMemo* memo = a->AddMemo("Memo1");
+        memo->SetBounds(10, 10, 200, 100);
+        memo->SetLines({"легенда"});
+        a->Show();
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        QGuiApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Selection);
+        QWidget* edit = memo->Widget();
+        edit->setFocus();
+        if (way == "ctrl+v")
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        else if (way == "shift+insert")
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        else if (way == "middle")
+            QTest::mouseClick(edit->findChild<QWidget*>("qt_scrollarea_viewport"), Qt::MiddleButton,
+                              {}, QPoint(20, 20));
+        else
+            QVERIFY(QMetaObject::invokeMethod(edit, "paste"));
+        QCOMPARE(memo->Lines(), std::vector<std::string>{"легенда"});
+        // What is on the clipboard is still pasted.
+        QGuiApplication::clipboard()->setText("x");
+        QVERIFY(QMetaObject::invokeMethod(edit, "paste"));
+        QCOMPARE(memo->Lines().size(), size_t(1));
+        QVERIFY(memo->Lines()[0].find('x') != std::string::npos);
+    }
+
+    // The wheel goes to the control that has the keyboard focus: a turn over a combo box that has
+    // not got it changes nothing.
+    void comboTakesTheWheelOnlyWithTheFocus() {
+        TComboBox* combo = a->AddCombo("ComboBox1");
+        TButton* other = a->AddButton("Button1");
+        combo->SetBounds(10, 10, 100, 21);
+        other->SetBounds(10, 50, 100, 30);
+        for (const char* item : {"1", "2", "3"})
+            combo->AddItem(item);
+        combo->UserPick(0);
+        int changes = 0;
+        combo->OnChange = [&] { ++changes; };
+        a->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(a->ClientWidget()));
+        other->Widget()->setFocus();
+        const auto turn = [&] {
+            QWidget* box = combo->Widget();
+            const QPointF at(box->width() / 2.0, box->height() / 2.0);
+            QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        };
+        turn();
+        QCOMPARE(combo->Text(), std::string("1"));
+        QCOMPARE(changes, 0);
+        QVERIFY(!combo->Widget()->hasFocus());
+        combo->Widget()->setFocus();
+        turn();
+        QCOMPARE(combo->Text(), std::string("2"));
+    }
+
+    // The grid's first row and column stay where they are however far its cells are scrolled.
+    void gridHeadersStayWhenScrolled() {
+        TStringGrid* grid = a->AddGrid("StringGrid1");
+        const int n = 12;
+        grid->SetColCount(n + 1);
+        grid->SetRowCount(n + 1);
+        for (int i = 0; i <= n; ++i) {
+            grid->SetColWidth(i, 35);
+            grid->SetRowHeight(i, 35);
+        }
+        for (int i = 1; i <= n; ++i) {
+            grid->SetCell(0, i, std::to_string(i));
+            grid->SetCell(i, 0, std::to_string(i));
+            for (int j = 1; j <= n; ++j)
+                grid->SetCell(i, j, "0");
+        }
+        grid->SetBounds(10, 10, 360, 220);
+        a->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(a->ClientWidget()));
+        QVERIFY(grid->HorizontalScrollBarShown());
+        QVERIFY(grid->VerticalScrollBarShown());
+        QWidget* widget = grid->Widget();
+        const QImage before = widget->grab().toImage();
+        auto* view = static_cast<QAbstractScrollArea*>(widget);
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const QImage after = widget->grab().toImage();
+        const QColor header = widget->palette().color(QPalette::Button);
+        // A header cell of the first column and one of the first row: still the header's colour.
+        const int frame = view->frameWidth();
+        QCOMPARE(before.pixelColor(frame + 3, frame + 100), header);
+        QCOMPARE(after.pixelColor(frame + 3, frame + 100), header);
+        QCOMPARE(after.pixelColor(frame + 150, frame + 3), header);
+        // The cells moved under them: the last row and column are in view.
+        const QModelIndex last = static_cast<QTableView*>(widget)->indexAt(
+            QPoint(view->viewport()->width() - 5, view->viewport()->height() - 5));
+        QCOMPARE(last.row(), n);
+        QCOMPARE(last.column(), n);
     }
 
     void accessibleNameFollowsCaption() {

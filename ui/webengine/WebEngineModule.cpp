@@ -5,8 +5,11 @@
 #include "ui/WebEngineView.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -44,6 +47,39 @@ class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
     }
 };
 
+// Links are followed only to the program's own pages; the page is kept for any other.
+class LocalPage : public QWebEnginePage {
+  public:
+    LocalPage(QWebEngineProfile* profile, QObject* parent, WebEngineView* view)
+        : QWebEnginePage(profile, parent), view_(view) {}
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        if (type != NavigationTypeLinkClicked || !isMainFrame)
+            return true;
+        // A link to a place in the page itself.
+        if (url.hasFragment() &&
+            url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment))
+            return true;
+        const QString file = view_->OwnPage ? view_->OwnPage(url) : QString();
+        if (file.isEmpty()) {
+            if (view_->OnRefusedLink)
+                view_->OnRefusedLink(url);
+            return false;
+        }
+        if (url.isLocalFile() && url.toLocalFile() == file)
+            return true;
+        // The same page under the name it has in the data folder.
+        QUrl target = QUrl::fromLocalFile(file);
+        target.setFragment(url.fragment());
+        QTimer::singleShot(0, this, [this, target] { load(target); });
+        return false;
+    }
+
+  private:
+    WebEngineView* view_;
+};
+
 // Every page is a local file, and so of one site: with one renderer process for a site, the page
 // windows share one process instead of starting one each (about 100 MB and 150 ms apiece). The
 // engine reads its switches when the first profile is made; a teacher's own are kept.
@@ -60,32 +96,45 @@ class EngineView : public WebEngineView {
   public:
     explicit EngineView(QWidget* parent) {
         view_ = new QWebEngineView(parent);
-        auto* page = new QWebEnginePage(SharedProfile(), view_);
-        page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-        page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        page->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        page_ = new LocalPage(SharedProfile(), view_, this);
+        page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        page_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
         QWebEngineScript anchorLinks;
         anchorLinks.setName(QStringLiteral("anchor links"));
         anchorLinks.setWorldId(QWebEngineScript::ApplicationWorld);
         anchorLinks.setInjectionPoint(QWebEngineScript::DocumentReady);
         anchorLinks.setRunsOnSubFrames(false);
         anchorLinks.setSourceCode(QString::fromUtf8(AnchorLinksScript));
-        page->scripts().insert(anchorLinks);
-        view_->setPage(page);
+        page_->scripts().insert(anchorLinks);
+        view_->setPage(page_);
         QObject::connect(view_, &QWebEngineView::loadFinished, [this](bool ok) {
             if (OnLoadFinished)
                 OnLoadFinished(ok);
         });
         view_->installEventFilter(&hideWatch_);
+        // The engine's own menu is English and offers going back, saving and the page source,
+        // which the program does not do: this one holds what works, in Russian.
+        view_->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(view_, &QWidget::customContextMenuRequested,
+                         [this](const QPoint& at) { ShowMenu(at); });
     }
 
     QWidget* Widget() override { return view_; }
     void Load(const QString& localFile) override {
-        if (view_->page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
-            view_->page()->setLifecycleState(QWebEnginePage::LifecycleState::Active);
-        view_->load(QUrl::fromLocalFile(localFile));
+        if (page_->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
+            page_->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+        // A page loaded again starts from its top. The engine takes a load of the address it
+        // shows for a reload and puts back the place the student had scrolled to; an address
+        // that differs in its query (which a local file ignores) makes it a new page.
+        QUrl url = QUrl::fromLocalFile(localFile);
+        if (url.adjusted(QUrl::RemoveQuery) == page_->url().adjusted(QUrl::RemoveQuery) &&
+            !page_->url().hasQuery())
+            url.setQuery(QStringLiteral("again"));
+        view_->load(url);
     }
     QString Title() const override { return view_->title(); }
+    QPointF ScrollPosition() const override { return page_->scrollPosition(); }
 
   private:
     // One profile for every view, owned by the application so that it outlives the pages.
@@ -126,7 +175,21 @@ class EngineView : public WebEngineView {
         EngineView* owner_;
     };
 
+    void ShowMenu(const QPoint& at) {
+        auto* menu = new QMenu(view_);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* copy = menu->addAction(QStringLiteral("Копировать"));
+        copy->setEnabled(page_->hasSelection());
+        QObject::connect(copy, &QAction::triggered,
+                         [this] { page_->triggerAction(QWebEnginePage::Copy); });
+        QAction* all = menu->addAction(QStringLiteral("Выделить всё"));
+        QObject::connect(all, &QAction::triggered,
+                         [this] { page_->triggerAction(QWebEnginePage::SelectAll); });
+        menu->popup(view_->mapToGlobal(at));
+    }
+
     QWebEngineView* view_;
+    LocalPage* page_;
     HideWatch hideWatch_{this};
 };
 
