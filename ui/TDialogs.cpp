@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,15 +23,21 @@ std::string& Title() {
     return title;
 }
 
-// Room beside the caption in a window manager's title bar: the window menu and three buttons.
-constexpr int TitleBarButtonsWidth = 110;
+// Room beside the caption in a window manager's title bar: the window menu, three buttons and
+// the bar's own padding.
+constexpr int TitleBarButtonsWidth = 120;
 
-// The width a box needs for its caption: title bars draw it in a bold font somewhat larger than
-// the box's own, and a narrower box cuts it short ("Ин…ия").
+// The width a box needs for its caption. The window manager draws it in a title font of its own
+// that no program can ask for; the common themes use a bold sans serif of about 10 points, which
+// on Debian resolves to DejaVu Sans, wider than the program's own font. A box measured by its own
+// font is still too narrow under openbox ("Введите… е число").
 int CaptionWidth(const QWidget& box) {
-    QFont font = box.font();
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.25);
+    const int ownPixels =
+        box.font().pixelSize() > 0 ? box.font().pixelSize() : QFontInfo(box.font()).pixelSize();
+    font.setPixelSize(qMax(14, ownPixels * 5 / 4));
     return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarButtonsWidth;
 }
 
