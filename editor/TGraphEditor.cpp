@@ -19,7 +19,7 @@
 #include <cmath>
 
 namespace {
-constexpr int EditAreaSize = 500;
+constexpr int EditAreaSize = 460;
 // The part of an 800 by 600 graph window that the picture can reach: the plot frame from x = 400
 // and the vertex numbers a few pixels left of their squares, up to y = 23 for the numbers above
 // the marker frame and 550 for the plot frame's lowest level.
@@ -118,7 +118,8 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     LabelWarnings = Make<TLabel>("LabelWarnings");
     ListWarnings = Make<TListView>("ListWarnings");
 
-    SetBounds(60, 30, 1270, 760);
+    // Outer size 1270 × 720 at (60, 20): the window fits a 1366 × 768 screen, common in classrooms.
+    SetBounds(60, 20, 1270, 720);
 
     const auto button = [](TButton* control, int left, int top, int width, const char* caption) {
         control->SetBounds(left, top, width, 26);
@@ -139,12 +140,12 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     PaintBoxEdit->SetBounds(10, 45, EditAreaSize, EditAreaSize);
     PaintBoxEdit->SetAccessibleName("поле рисования: щелчок ставит вершину, два щелчка по вершинам "
                                     "соединяют их; всё это можно сделать и полями ниже");
-    CheckBoxSnap->SetBounds(10, 552, 240, 22);
+    CheckBoxSnap->SetBounds(10, 512, 240, 22);
     CheckBoxSnap->SetCaption("ставить вершины в целые точки");
     CheckBoxSnap->SetChecked(true);
-    button(ButtonFit, 370, 550, 140, "показать весь граф");
+    button(ButtonFit, 330, 510, 140, "показать весь граф");
     LabelStatus->SetLeft(10);
-    LabelStatus->SetTop(578);
+    LabelStatus->SetTop(538);
 
     const auto field = [](TLabel* label, TEdit* edit, int left, int top, int labelWidth,
                           const char* caption) {
@@ -154,35 +155,35 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
         edit->SetBounds(left + labelWidth, top, 90, 24);
         label->SetFocusControl(edit);
     };
-    field(LabelVertex, EditVertex, 10, 602, 70, "вершина №");
-    field(LabelX, EditX, 180, 602, 20, "x");
-    field(LabelY, EditY, 300, 602, 20, "y");
-    button(ButtonAddVertex, 10, 632, 160, "добавить вершину (x, y)");
-    button(ButtonMoveVertex, 175, 632, 170, "переместить вершину №");
-    button(ButtonDeleteVertex, 350, 632, 160, "удалить вершину №");
-    field(LabelFrom, EditFrom, 10, 666, 70, "ребро из");
-    field(LabelTo, EditTo, 180, 666, 20, "в");
-    button(ButtonToggleEdge, 300, 665, 210, "добавить или убрать ребро");
-    button(ButtonDeleteSelected, 10, 698, 200, "удалить выбранное (Delete)");
+    field(LabelVertex, EditVertex, 10, 560, 70, "вершина №");
+    field(LabelX, EditX, 180, 560, 20, "x");
+    field(LabelY, EditY, 300, 560, 20, "y");
+    button(ButtonAddVertex, 10, 590, 160, "добавить вершину (x, y)");
+    button(ButtonMoveVertex, 175, 590, 170, "переместить вершину №");
+    button(ButtonDeleteVertex, 350, 590, 160, "удалить вершину №");
+    field(LabelFrom, EditFrom, 10, 622, 70, "ребро из");
+    field(LabelTo, EditTo, 180, 622, 20, "в");
+    button(ButtonToggleEdge, 300, 621, 210, "добавить или убрать ребро");
+    button(ButtonDeleteSelected, 10, 654, 200, "удалить выбранное (Delete)");
 
     LabelVertices->SetCaption("вершины");
     LabelVertices->SetBounds(540, 45, 100, 16);
-    ListVertices->SetBounds(540, 63, 360, 150);
+    ListVertices->SetBounds(540, 63, 360, 140);
     ListVertices->SetColumns({"x", "y"});
     LabelVertices->SetFocusControl(ListVertices);
     LabelEdges->SetCaption("рёбра (записи файла)");
-    LabelEdges->SetBounds(540, 220, 200, 16);
-    ListEdges->SetBounds(540, 238, 360, 160);
+    LabelEdges->SetBounds(540, 210, 200, 16);
+    ListEdges->SetBounds(540, 228, 360, 150);
     ListEdges->SetColumns({"из", "в", "длина"});
     LabelEdges->SetFocusControl(ListEdges);
     LabelMatrix->SetCaption("матрица смежности окна Дейкстры");
-    LabelMatrix->SetBounds(540, 406, 300, 16);
+    LabelMatrix->SetBounds(540, 386, 300, 16);
     StringGridMatrix->SetLeft(540);
-    StringGridMatrix->SetTop(424);
+    StringGridMatrix->SetTop(404);
     LabelMatrix->SetFocusControl(StringGridMatrix);
 
     LabelCounts->SetLeft(540);
-    LabelCounts->SetTop(652);
+    LabelCounts->SetTop(632);
     LabelPreview->SetCaption("как нарисуют окна 800 × 600 (часть окна от x = 385, y = 18)");
     LabelPreview->SetBounds(910, 16, 350, 16);
     PaintBoxPreview->SetBounds(910, 40, PreviewWidth, PreviewHeight);
@@ -191,7 +192,7 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     PaintBoxPreview->SetViewOrigin(PreviewLeft, PreviewTop);
     LabelWarnings->SetCaption("предупреждения");
     LabelWarnings->SetBounds(910, 590, 200, 16);
-    ListWarnings->SetBounds(910, 608, 350, 120);
+    ListWarnings->SetBounds(910, 608, 350, 76);
     ListWarnings->SetColumns({"что скроет рисунок"});
     LabelWarnings->SetFocusControl(ListWarnings);
 

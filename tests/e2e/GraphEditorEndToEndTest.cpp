@@ -16,7 +16,7 @@ const std::string Samples = DSTUTOR_SAMPLES;
 const std::string Shots = DSTUTOR_SHOTS;
 
 // Where the editor lays out its editing area and warning list, in its client area.
-const QRect EditArea(10, 45, 500, 500);
+const QRect EditArea(10, 45, 460, 460);
 const QPoint FirstWarning(1000, 608 + 36);
 const QColor WarnedColour(230, 120, 0);
 
@@ -56,7 +56,7 @@ TEST(EndToEnd, EditOpensTheEditorOverTheMenuAndAWarningRingsItsVertices) {
     x.Grab().save(QString::fromStdString(Shots + "/graph-editor-warning.png"));
 
     // A click on empty space adds a vertex: the title says the graph is changed, the file is not.
-    x.Click(area.topLeft() + QPoint(480, 20));
+    x.Click(area.topLeft() + QPoint(440, 20));
     EXPECT_FALSE(x.WaitForWindow("редактор графа — input.txt *").isEmpty());
     EXPECT_EQ(Bytes(sample), before);
 }
