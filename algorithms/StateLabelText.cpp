@@ -7,9 +7,6 @@
 
 namespace {
 
-// Distances above this stand for "no path found": a missing edge weighs 32000.
-constexpr double NoPathAbove = 30000.0;
-
 constexpr std::size_t ShortTextLength = 5;
 constexpr std::size_t LengthDecimals = 2;
 

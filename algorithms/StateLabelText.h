@@ -16,6 +16,9 @@ std::string MarksLabel(std::string_view name, const VertexMarks& marks, int n);
 // name=, then each number in decimal followed by a blank.
 std::string NumbersLabel(std::string_view name, std::span<const int> numbers);
 
+// Distances above this stand for "no path found": a missing edge weighs 32000.
+inline constexpr double NoPathAbove = 30000.0;
+
 // One item of the distance label, its trailing blank included: "inf" for a distance above 30000
 // (no path found yet); a text longer than five characters becomes a blank and its first five.
 std::string DistanceItem(double distance, char separator);

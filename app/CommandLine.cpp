@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "app/EditCommand.h"
 #include "lab/TraceCommand.h"
 #include "ui/DecimalSeparator.h"
 
@@ -75,6 +76,11 @@ const std::vector<Command>& Commands() {
          [](std::span<char* const> arguments, std::ostream& out, std::ostream& err) {
              const std::vector<std::string> args(arguments.begin(), arguments.end());
              return RunCheckCommand(args, out, err);
+         }},
+        // The one command that opens windows: the usual start, then the graph editor.
+        {"edit", "edit [ФАЙЛ]", "открыть редактор графа, с файлом графа, если он назван",
+         [](std::span<char* const> arguments, std::ostream&, std::ostream& err) {
+             return RunEditCommand(arguments, err);
          }},
     };
     return commands;

@@ -7,6 +7,7 @@
 #include "algorithms/Unit16.h"
 #include "algorithms/Unit4.h"
 #include "app/main.h"
+#include "editor/TGraphEditor.h"
 #include "graph/Unit11.h"
 #include "lab/GraphLab.h"
 #include "linear/Unit17.h"
@@ -19,6 +20,9 @@
 #include "pages/Unit8.h"
 #include "pages/Unit9.h"
 #include "ui/TApplication.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 void CreateWindowSet(TApplication& application) {
     application.CreateForm(Form1);
@@ -39,4 +43,30 @@ void CreateWindowSet(TApplication& application) {
     application.CreateForm(Form19);
     SetMainMenuReturn([](MenuBranch branch) { Form1->ShowWithBranch(branch); });
     AttachGraphLabs();
+    AddGraphEditorMenuItems();
+    // The editor opens a graph window as the graph topic menu's buttons do.
+    SetGraphWindowOpener([](TGraphWindow& window) {
+        if (&window == Form12)
+            Form3->Button1->Click();
+        else if (&window == Form16)
+            Form3->Button5->Click();
+        else if (&window == Form4)
+            Form3->Button3->Click();
+        else if (&window == Form14)
+            Form3->Button2->Click();
+    });
+}
+
+int RunWindows(int& argc, char** argv, std::function<void()> started) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if ((!platform || !*platform) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fputs("dstutor: нет графического дисплея (не задан DISPLAY или WAYLAND_DISPLAY)\n",
+                   stderr);
+        return 1;
+    }
+    TApplication application(argc, argv, ApplicationTitleText);
+    application.SetDesktopIdentity(DesktopFileName, ":/icons");
+    CreateWindowSet(application);
+    application.OnStarted = std::move(started);
+    return application.Run();
 }

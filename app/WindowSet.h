@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 class TApplication;
 
 // Creates every window of the program once, the main menu first (which makes it the main
@@ -12,3 +14,8 @@ inline constexpr const char* ApplicationTitleText = "Структуры данн
 
 // The program's desktop entry and AppStream id, which desktop shells match its windows by.
 inline constexpr const char* DesktopFileName = "org.dstutor.dstutor";
+
+// The program with its windows: checks that there is a display, sets the application up, creates
+// the window set, shows the main menu, runs started (when given) once the menu is on the screen,
+// and runs until the main menu closes. Returns the exit status.
+int RunWindows(int& argc, char** argv, std::function<void()> started = {});

@@ -120,11 +120,11 @@ long long DecimalMagnitude(std::string_view integerDigits, std::string_view frac
     return magnitude + (exponentNegative ? -exponent : exponent);
 }
 
-// A real as the file writes it: an optional sign, digits with an optional point and fraction
-// (one side of the point may be empty, not both), an optional exponent e or E with an optional
-// sign. Anything else, and a magnitude beyond the double range, is not a number; a magnitude
-// below it reads 0. std::from_chars alone would take "inf" and "nan" and refuse a leading "+".
-std::optional<double> ParseReal(std::string_view text) {
+} // namespace
+
+// One side of the point may be empty, not both; the exponent is e or E with an optional sign.
+// std::from_chars alone would take "inf" and "nan" and refuse a leading "+".
+std::optional<double> ParseGraphReal(std::string_view text) {
     std::size_t k = 0;
     bool negative = false;
     if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
@@ -172,6 +172,8 @@ std::optional<double> ParseReal(std::string_view text) {
     return negative ? -value : value;
 }
 
+namespace {
+
 GraphReadError InvalidNumber(const Token& token) {
     return {GraphReadErrorKind::InvalidNumber, token.line, std::string(token.text), 0};
 }
@@ -198,7 +200,7 @@ std::optional<GraphReadError> ReadReal(Cursor& cursor, double& value) {
     value = 0;
     if (token.text.empty())
         return std::nullopt;
-    const std::optional<double> parsed = ParseReal(token.text);
+    const std::optional<double> parsed = ParseGraphReal(token.text);
     if (!parsed)
         return InvalidNumber(token);
     value = *parsed;
@@ -237,6 +239,13 @@ std::optional<std::string> ReadRegularFile(int descriptor) {
 } // namespace
 
 GraphReadResult ReadGraphFile(std::string_view bytes, WeightRule rule) {
+    std::vector<GraphEdgeRecord> edges;
+    return ReadGraphFile(bytes, rule, edges);
+}
+
+GraphReadResult ReadGraphFile(std::string_view bytes, WeightRule rule,
+                              std::vector<GraphEdgeRecord>& edges) {
+    edges.clear();
     if (bytes.starts_with(ByteOrderMark))
         bytes.remove_prefix(ByteOrderMark.size());
     Cursor cursor{bytes};
@@ -297,27 +306,32 @@ GraphReadResult ReadGraphFile(std::string_view bytes, WeightRule rule) {
         const double value = rule == WeightRule::EuclideanEdges ? VertexDistance(graph, i, j) : 1.0;
         graph.a[i][j] = value;
         graph.a[j][i] = value;
+        edges.push_back({i, j});
     }
     return graph;
 }
 
-GraphReadResult LoadGraphFile(const std::string& path, WeightRule rule) {
-    const GraphReadError cannotOpen{GraphReadErrorKind::CannotOpen, 0, {}, 0};
+std::optional<std::string> LoadGraphFileBytes(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos)
-        return cannotOpen;
+        return std::nullopt;
     // Only a regular file is opened: opening a FIFO would wait for a writer, and a device may
     // never end.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return cannotOpen;
+        return std::nullopt;
     // Should the name be replaced by a FIFO after the check, O_NONBLOCK still keeps open from
     // waiting, and the check on the open file refuses it.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        return cannotOpen;
-    const std::optional<std::string> bytes = ReadRegularFile(descriptor);
+        return std::nullopt;
+    std::optional<std::string> bytes = ReadRegularFile(descriptor);
     ::close(descriptor);
+    return bytes;
+}
+
+GraphReadResult LoadGraphFile(const std::string& path, WeightRule rule) {
+    const std::optional<std::string> bytes = LoadGraphFileBytes(path);
     if (!bytes)
-        return cannotOpen;
+        return GraphReadError{GraphReadErrorKind::CannotOpen, 0, {}, 0};
     return ReadGraphFile(*bytes, rule);
 }

@@ -6,9 +6,11 @@
 #include "graph/WeightRule.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // A freshly read graph, or why the file was refused. The window replaces its graph only when
 // the read succeeds, so a refused file leaves it as it was.
@@ -33,7 +35,28 @@ inline constexpr std::size_t MaxGraphFileBytes = 256u * 1024 * 1024;
 // 1..n (VertexOutOfRange, with the line of that number). A negative m reads no edges.
 GraphReadResult ReadGraphFile(std::string_view bytes, WeightRule rule);
 
+// One edge record of a graph file: the two vertex numbers as written.
+struct GraphEdgeRecord {
+    int from = 0;
+    int to = 0;
+    friend bool operator==(const GraphEdgeRecord&, const GraphEdgeRecord&) = default;
+};
+
+// As above, and when the read succeeds, edges holds the edge records in the order of the file
+// (none under CompleteEuclidean), listed twice or in both directions as written.
+GraphReadResult ReadGraphFile(std::string_view bytes, WeightRule rule,
+                              std::vector<GraphEdgeRecord>& edges);
+
+// A real in the reader's own grammar: an optional sign, digits with an optional point and
+// fraction, an optional exponent. No value for anything else or a magnitude beyond the double
+// range; a magnitude below it reads 0.
+std::optional<double> ParseGraphReal(std::string_view text);
+
 // Reads the file named exactly as typed (relative to the current folder unless it holds a path)
 // and builds its graph. An empty name, a name that is not a regular file (a folder, a FIFO, a
 // device), an unreadable file or one over MaxGraphFileBytes give CannotOpen.
 GraphReadResult LoadGraphFile(const std::string& path, WeightRule rule);
+
+// The bytes of the named graph file, opened as LoadGraphFile opens it; no value where
+// LoadGraphFile gives CannotOpen.
+std::optional<std::string> LoadGraphFileBytes(const std::string& path);

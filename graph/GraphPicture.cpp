@@ -29,10 +29,15 @@ void DrawPlotLine(TCanvas& canvas, const GraphLayout& layout, int from, int to) 
 
 void DrawGraphPicture(TForm& form, const TGraphData& graph, EdgeTest edges, VertexSquares squares,
                       int start, GraphPicture& picture) {
+    DrawGraphPicture(*form.Canvas(), form.Width(), form.Height(), graph, edges, squares, start,
+                     picture);
+}
+
+void DrawGraphPicture(TCanvas& canvas, int width, int height, const TGraphData& graph,
+                      EdgeTest edges, VertexSquares squares, int start, GraphPicture& picture) {
     const int n = std::clamp(graph.n, 0, MaxVertices);
     GraphLayout& layout = picture.layout;
-    layout.Place(graph, form.Width(), form.Height());
-    TCanvas& canvas = *form.Canvas();
+    layout.Place(graph, width, height);
 
     canvas.SetPenColor(clBlack);
     canvas.SetPenWidth(AxisPenWidth);

@@ -42,6 +42,10 @@ struct GraphPicture {
 void DrawGraphPicture(TForm& form, const TGraphData& graph, EdgeTest edges, VertexSquares squares,
                       int start, GraphPicture& picture);
 
+// The same picture on any canvas, placed as in a window of the given outer size.
+void DrawGraphPicture(TCanvas& canvas, int width, int height, const TGraphData& graph,
+                      EdgeTest edges, VertexSquares squares, int start, GraphPicture& picture);
+
 // The square of a vertex around its marker position, with the canvas's current pen.
 void DrawVertexSquare(TCanvas& canvas, const GraphLayout& layout, int vertex);
 

@@ -7,12 +7,41 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 namespace {
+TApplication* CurrentApplication = nullptr;
+
+// Runs an action once the window has painted for the first time, that is, once the window system
+// has it on the screen: a window shown before then may end up beneath it, since the window system
+// activates the main window when it maps it.
+class FirstPaintWatch : public QObject {
+  public:
+    FirstPaintWatch(QWidget* window, std::function<void()> action)
+        : QObject(window), action_(std::move(action)) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, action_);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> action_;
+};
+
 QFont WindowFont(int pixelSize) {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
@@ -23,6 +52,7 @@ QFont WindowFont(int pixelSize) {
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv, const std::string& title) : title_(title) {
+    CurrentApplication = this;
     // Wayland lets no program place its windows; under XWayland the program asks for X.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -38,7 +68,12 @@ TApplication::TApplication(int& argc, char** argv, const std::string& title) : t
     SetApplicationTitle(title);
 }
 
+TApplication* TApplication::Current() {
+    return CurrentApplication;
+}
+
 TApplication::~TApplication() {
+    CurrentApplication = nullptr;
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
         delete *it;
     forms_.clear();
@@ -63,5 +98,11 @@ void TApplication::Adopt(TForm* form) {
 int TApplication::Run() {
     if (TForm* main = Screen().MainForm())
         main->Show();
+    if (OnStarted) {
+        if (TForm* main = Screen().MainForm())
+            new FirstPaintWatch(main->ClientWidget(), OnStarted);
+        else
+            QTimer::singleShot(0, app_.get(), OnStarted);
+    }
     return QApplication::exec();
 }

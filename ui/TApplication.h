@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,17 @@ class TApplication {
         Adopt(instance);
     }
 
-    // Shows the main form, which thereby becomes active, and runs until it closes.
+    // A form made after start-up (a window of its own, made when first opened) is owned and
+    // destroyed like those made by CreateForm; it never becomes the main form.
+    void AdoptLater(TForm* form) { forms_.push_back(form); }
+    // The running application, or null when there is none.
+    static TApplication* Current();
+
+    // Shows the main form, which thereby becomes active, runs OnStarted, and runs until the main
+    // form closes.
     int Run();
+    // What the command line asked for beyond the usual start (a window opened over the menu).
+    std::function<void()> OnStarted;
     const std::string& Title() const { return title_; }
 
     // Ties the windows to the program's desktop entry: the desktop file name (the Wayland app id),

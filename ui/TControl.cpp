@@ -53,6 +53,14 @@ void TControl::SetVisible(bool visible) {
     widget_->setVisible(visible);
 }
 
+bool TControl::Enabled() const {
+    return widget_->isEnabled();
+}
+
+void TControl::SetEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
+
 void TControl::SetAccessibleText(const std::string& text) {
     if (!named_)
         widget_->setAccessibleName(QString::fromStdString(text));

@@ -28,6 +28,8 @@ class TControl {
     void SetBounds(int left, int top, int width, int height);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
 
     // The tip shown while the mouse rests on the control, and given to screen readers as its
     // description.

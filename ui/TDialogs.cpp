@@ -4,6 +4,7 @@
 #include "ui/TScreen.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -73,6 +74,18 @@ class TModalScope {
     TModalScope& operator=(const TModalScope&) = delete;
 };
 
+TModalResult ClosedBoxAnswer(TMsgDlgButtons buttons) {
+    switch (buttons) {
+    case TMsgDlgButtons::YesNo:
+        return TModalResult::No;
+    case TMsgDlgButtons::YesNoCancel:
+        return TModalResult::Cancel;
+    case TMsgDlgButtons::OK:
+        break;
+    }
+    return TModalResult::OK;
+}
+
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     const TModalScope modal;
     return DialogService().ShowMessage(text, type, buttons);
@@ -82,6 +95,17 @@ std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText) {
     const TModalScope modal;
     return DialogService().AskText(caption, prompt, defaultText).value_or(defaultText);
+}
+
+std::optional<std::string> FileDialog(TFileDialogKind kind, const std::string& caption,
+                                      const std::string& suggested) {
+    const TModalScope modal;
+    return DialogService().AskFileName(kind, caption, suggested);
+}
+
+std::optional<std::string> TDialogService::AskFileName(TFileDialogKind, const std::string&,
+                                                       const std::string&) {
+    return std::nullopt;
 }
 
 std::unique_ptr<TDialogService> SetDialogService(std::unique_ptr<TDialogService> service) {
@@ -122,6 +146,10 @@ TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgTyp
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
+    } else if (buttons == TMsgDlgButtons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -134,9 +162,27 @@ TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgTyp
         return TModalResult::No;
     case QMessageBox::Ok:
         return TModalResult::OK;
+    case QMessageBox::Cancel:
+        return TModalResult::Cancel;
     default:
-        return buttons == TMsgDlgButtons::YesNo ? TModalResult::No : TModalResult::OK;
+        return ClosedBoxAnswer(buttons);
     }
+}
+
+std::optional<std::string> TRealDialogService::AskFileName(TFileDialogKind kind,
+                                                           const std::string& caption,
+                                                           const std::string& suggested) {
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(caption),
+                       QString::fromStdString(suggested));
+    dialog.setAcceptMode(kind == TFileDialogKind::Save ? QFileDialog::AcceptSave
+                                                       : QFileDialog::AcceptOpen);
+    dialog.setFileMode(kind == TFileDialogKind::Save ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {QStringLiteral("Файлы графов (*.txt)"), QStringLiteral("Все файлы (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
 }
 
 std::optional<std::string> TRealDialogService::AskText(const std::string& caption,

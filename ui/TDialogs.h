@@ -8,8 +8,12 @@
 // Message boxes of the program: information (OK), error reports (OK), and questions of the
 // custom kind (no icon, Yes and No, Yes the default and No on Escape).
 enum class TMsgDlgType { Information, Error, Custom };
-enum class TMsgDlgButtons { OK, YesNo };
+enum class TMsgDlgButtons { OK, YesNo, YesNoCancel };
 enum class TModalResult { OK, Yes, No, Cancel };
+
+// Which file dialog to show: one that picks an existing file, or one that names a file to write
+// (and asks before replacing one).
+enum class TFileDialogKind { Open, Save };
 
 // The one replaceable service behind MessageDlg and InputBox. The real one shows Qt's dialogs;
 // tests install a scripted one (ui/testing) that records every box and gives planned answers.
@@ -22,12 +26,22 @@ class TDialogService {
     virtual std::optional<std::string> AskText(const std::string& caption,
                                                const std::string& prompt,
                                                const std::string& defaultText) = 0;
+    // The path the user chose, or no value when the dialog is cancelled.
+    virtual std::optional<std::string> AskFileName(TFileDialogKind kind, const std::string& caption,
+                                                   const std::string& suggested);
 };
 
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
+// What a box answers when it is closed without a button: No to a question, Cancel where that is
+// offered, else OK.
+TModalResult ClosedBoxAnswer(TMsgDlgButtons buttons);
 // The text the user typed, or the default text when the box is cancelled.
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText);
+
+// The file the user chose in a file dialog, or no value when cancelled.
+std::optional<std::string> FileDialog(TFileDialogKind kind, const std::string& caption,
+                                      const std::string& suggested);
 
 // Installs a service (the toolkit owns it) and returns the previous one's ownership.
 std::unique_ptr<TDialogService> SetDialogService(std::unique_ptr<TDialogService> service);
@@ -43,4 +57,6 @@ class TRealDialogService : public TDialogService {
                              TMsgDlgButtons buttons) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
+    std::optional<std::string> AskFileName(TFileDialogKind kind, const std::string& caption,
+                                           const std::string& suggested) override;
 };

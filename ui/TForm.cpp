@@ -6,6 +6,7 @@
 #include "ui/TPopupMenu.h"
 #include "ui/TScreen.h"
 
+#include <QShortcut>
 #include <QWindow>
 
 TForm::TForm(const std::string& name) : name_(name), window_(new FormWindow(this)) {
@@ -156,6 +157,12 @@ void TForm::Show() {
 void TForm::Hide() {
     Screen().HideForm({}, this);
 }
+void TForm::AddShortcut(const std::string& keys, std::function<void()> handler) {
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(keys)), window_);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, std::move(handler));
+}
+
 void TForm::Close() {
     Screen().CloseForm({}, this);
 }

@@ -63,6 +63,14 @@ class TForm {
     // wherever the layout puts them (a branch's buttons after the button that opens it).
     void SetTabGroup(TControl* leader, const std::vector<TControl*>& followers);
 
+    // Asked before the form closes, by the user or by code, and before the program ends while
+    // the form is shown: false keeps it open (and the program running).
+    std::function<bool()> OnCloseQuery;
+
+    // Runs the handler when the keys (in QKeySequence's text form, "Ctrl+Z") are pressed
+    // anywhere in the form, unless the focused control uses them itself (Delete in an edit box).
+    void AddShortcut(const std::string& keys, std::function<void()> handler);
+
     QWidget* ClientWidget() const;
 
     // The screen's hook: the form has just been hidden; its controls are told.

@@ -92,12 +92,18 @@ void TScreen::Hide(TForm* form) {
 
 void TScreen::CloseForm(Badge<TForm>, TForm* form) {
     if (form == mainForm_) {
+        // Ending the program closes every form: each shown one with unsaved work may refuse.
+        for (TForm* other : std::vector<TForm*>(shown_))
+            if (other != form && other->OnCloseQuery && !other->OnCloseQuery())
+                return;
         if (OnTerminate)
             OnTerminate();
         else
             QCoreApplication::quit();
         return;
     }
+    if (form->OnCloseQuery && !form->OnCloseQuery())
+        return;
     Hide(form);
 }
 

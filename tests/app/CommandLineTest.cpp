@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The table's other commands get the words after their own.
                     Case{"trace_without_its_arguments", {"trace"}, true, 2, ""},
                     Case{"check_without_a_trace", {"check"}, true, 2, ""},
+                    // Refused before any window opens.
+                    Case{"edit_with_two_files", {"edit", "a.txt", "b.txt"}, true, 2, ""},
                     Case{"qt_platform_option", {"-platform", "offscreen"}, false, 0, ""},
                     Case{"help_after_another_word", {"-platform", "--help"}, false, 0, ""}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

@@ -107,7 +107,12 @@ XSession::~XSession() {
 
 bool XSession::Start(const std::string& program, const std::string& folder,
                      const std::string& errorLog) {
-    program_ = Spawn({program}, displayName_, folder, -1, errorLog);
+    return Start(std::vector<std::string>{program}, folder, errorLog);
+}
+
+bool XSession::Start(const std::vector<std::string>& command, const std::string& folder,
+                     const std::string& errorLog) {
+    program_ = Spawn(command, displayName_, folder, -1, errorLog);
     return program_ > 0;
 }
 

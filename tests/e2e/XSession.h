@@ -34,6 +34,9 @@ class XSession {
     // file when one is named.
     bool Start(const std::string& program, const std::string& folder,
                const std::string& errorLog = {});
+    // The same with arguments: the program first.
+    bool Start(const std::vector<std::string>& command, const std::string& folder,
+               const std::string& errorLog = {});
     bool ProgramRunning();
     // How the program ended, as waitpid reports it, once ProgramRunning has said it ended.
     int ExitStatus() const { return exitStatus_; }

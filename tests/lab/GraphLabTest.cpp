@@ -299,7 +299,9 @@ class GraphLabTest : public QObject {
         QVERIFY(MessageTexts().empty());
         const std::vector<std::string> captions = Form12->PopupMenu()->Captions();
         QCOMPARE(captions.front(), std::string(GraphLab::StepBackItem));
-        QCOMPARE(captions.size(), std::size_t(8));
+        // The lab's eight items, then the graph editor's, which start-up adds after them.
+        QCOMPARE(captions.size(), std::size_t(9));
+        QCOMPARE(captions.back(), std::string("редактировать граф…"));
     }
 
     // The companion window lights the lines and says the sentence of the press just made, and

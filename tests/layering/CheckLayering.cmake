@@ -4,7 +4,7 @@
 #
 # The chain from the bottom; folders in one entry (separated by commas) stand side by side and
 # may not include each other. A new folder of windows takes its place here.
-set(chain text ui graph "algorithms,linear" "lab,pages" app)
+set(chain text ui graph "algorithms,linear" "lab,editor,pages" app)
 
 set(level 0)
 set(folders "")

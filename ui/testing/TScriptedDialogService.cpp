@@ -13,8 +13,10 @@ void TScriptedDialogService::Clear() {
     records_.clear();
     answers_.clear();
     inputs_.clear();
+    files_.clear();
     nextAnswer_ = 0;
     nextInput_ = 0;
+    nextFile_ = 0;
 }
 
 TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDlgType type,
@@ -25,7 +27,22 @@ TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDl
     records_.push_back({TDialogRecord::Kind::Message, type, buttons, caption, text, {}});
     if (nextAnswer_ < answers_.size())
         return answers_[nextAnswer_++];
-    return buttons == TMsgDlgButtons::YesNo ? TModalResult::No : TModalResult::OK;
+    return ClosedBoxAnswer(buttons);
+}
+
+std::optional<std::string> TScriptedDialogService::AskFileName(TFileDialogKind kind,
+                                                               const std::string& caption,
+                                                               const std::string& suggested) {
+    records_.push_back({TDialogRecord::Kind::File,
+                        TMsgDlgType::Custom,
+                        TMsgDlgButtons::OK,
+                        caption,
+                        {},
+                        suggested,
+                        kind});
+    if (nextFile_ < files_.size())
+        return files_[nextFile_++];
+    return std::nullopt;
 }
 
 std::optional<std::string> TScriptedDialogService::AskText(const std::string& caption,

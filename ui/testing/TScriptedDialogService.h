@@ -10,13 +10,15 @@
 
 // A dialog as the scripted service saw it.
 struct TDialogRecord {
-    enum class Kind { Message, Input };
+    enum class Kind { Message, Input, File };
     Kind kind = Kind::Message;
     TMsgDlgType type = TMsgDlgType::Information;
     TMsgDlgButtons buttons = TMsgDlgButtons::OK;
     std::string caption;
     std::string text;
     std::string defaultText;
+    // File dialogs: which kind.
+    TFileDialogKind fileKind = TFileDialogKind::Open;
 };
 
 class TScriptedDialogService : public TDialogService {
@@ -25,6 +27,8 @@ class TScriptedDialogService : public TDialogService {
     // question), an input box without a plan is cancelled.
     void PlanAnswer(TModalResult answer) { answers_.push_back(answer); }
     void PlanInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
+    // A file dialog without a plan is cancelled.
+    void PlanFileName(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
     const std::vector<TDialogRecord>& Records() const { return records_; }
     std::vector<std::string> MessageTexts() const;
@@ -34,11 +38,15 @@ class TScriptedDialogService : public TDialogService {
                              TMsgDlgButtons buttons) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
+    std::optional<std::string> AskFileName(TFileDialogKind kind, const std::string& caption,
+                                           const std::string& suggested) override;
 
   private:
     std::vector<TDialogRecord> records_;
     std::vector<TModalResult> answers_;
     std::vector<std::optional<std::string>> inputs_;
+    std::vector<std::optional<std::string>> files_;
     std::size_t nextAnswer_ = 0;
     std::size_t nextInput_ = 0;
+    std::size_t nextFile_ = 0;
 };

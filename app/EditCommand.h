@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <iosfwd>
+#include <span>
+
+// "dstutor edit [FILE]": the program starts as usual, then opens the graph editor over the main
+// menu, with the file in it when one is named. The arguments are those after "edit".
+int RunEditCommand(std::span<char* const> arguments, std::ostream& err);

@@ -1,0 +1,542 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The graph editor's window: mouse and keyboard edits, the preview and matrix, the warnings, and
+// the files it opens, saves and hands to the graph windows.
+#include "algorithms/Unit12.h"
+#include "algorithms/Unit4.h"
+#include "editor/GraphFileWriter.h"
+#include "editor/TGraphEditor.h"
+#include "graph/GraphFile.h"
+#include "graph/GraphLayout.h"
+#include "tests/support/WindowSetTest.h"
+#include "ui/TPopupMenu.h"
+#include "ui/TScreen.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+using windowset::Dialogs;
+
+namespace {
+
+TGraphEditor& Editor() {
+    return OpenGraphEditor("");
+}
+
+std::string Compact(const TGraphEditor& editor) {
+    std::string text = WriteGraphFile(editor.Document().Graph());
+    std::replace(text.begin(), text.end(), '\n', '|');
+    return text;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Keyboard only: the focus moves to a control as Tab would take it there, then keys are pressed.
+void Type(TEdit* edit, const std::string& text) {
+    QWidget* widget = edit->Widget();
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Backspace);
+    QTest::keyClicks(widget, QString::fromStdString(text));
+}
+
+void Press(TButton* button) {
+    button->Widget()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button->Widget(), Qt::Key_Space);
+}
+
+// Moves the table's current row to the given one (from 0) with the arrow keys.
+void ArrowTo(TListView* list, int row) {
+    auto* view = static_cast<QAbstractItemView*>(list->Widget());
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    for (int k = 0; k < row; ++k)
+        QTest::keyClick(view, Qt::Key_Down);
+}
+
+void Keys(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, key, modifiers);
+}
+
+} // namespace
+
+class GraphEditorTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+
+    std::string Path(const char* name) const {
+        return QDir(folder_.path()).filePath(name).toStdString();
+    }
+
+  private slots:
+    void init() {
+        windowset::ResetToMainMenu();
+        TGraphEditor& editor = Editor();
+        // A new, empty graph, whatever the last test left unsaved.
+        Dialogs().PlanAnswer(TModalResult::No);
+        editor.ButtonNewClick();
+        editor.CheckBoxSnap->SetChecked(true);
+        editor.ButtonFitClick();
+        Dialogs().Clear();
+        // Keys reach the window that has the keyboard, as on a desktop.
+        QApplication::setActiveWindow(editor.ClientWidget());
+        QVERIFY(QTest::qWaitForWindowActive(editor.ClientWidget()));
+    }
+
+    void opensAsAWindowOfItsOwnOverTheMenu() {
+        TGraphEditor& editor = Editor();
+        QVERIFY(editor.Visible());
+        QCOMPARE(Screen().ActiveForm(), static_cast<TForm*>(&editor));
+        QCOMPARE(editor.Caption(), std::string("редактор графа"));
+        QCOMPARE(&OpenGraphEditor(""), &editor);
+        for (TButton* button :
+             {editor.ButtonNew, editor.ButtonOpen, editor.ButtonSave, editor.ButtonSaveAs,
+              editor.ButtonUndo, editor.ButtonRedo, editor.ButtonOpenInWindow, editor.ButtonFit,
+              editor.ButtonAddVertex, editor.ButtonMoveVertex, editor.ButtonDeleteVertex,
+              editor.ButtonToggleEdge, editor.ButtonDeleteSelected})
+            QVERIFY2(button->CaptionFits(), button->Caption().c_str());
+    }
+
+    void everyEditByKeyboardAlone_data() {
+        QTest::addColumn<QString>("dummy");
+        QTest::newRow("one session") << "";
+    }
+
+    void everyEditByKeyboardAlone() {
+        TGraphEditor& e = Editor();
+        QWidget* list = e.ListVertices->Widget();
+        struct Step {
+            const char* what;
+            std::function<void()> keys;
+            const char* file;
+        };
+        const std::vector<Step> steps = {
+            {"add (1, 2)",
+             [&] {
+                 Type(e.EditX, "1");
+                 Type(e.EditY, "2");
+                 Press(e.ButtonAddVertex);
+             },
+             "1 0|1 2|"},
+            {"add with an exponent and a decimal comma",
+             [&] {
+                 Type(e.EditX, "-3.5e2");
+                 Type(e.EditY, "0,5");
+                 Press(e.ButtonAddVertex);
+             },
+             "2 0|1 2|-350 0.5|"},
+            {"edge 1-2",
+             [&] {
+                 Type(e.EditFrom, "1");
+                 Type(e.EditTo, "2");
+                 Press(e.ButtonToggleEdge);
+             },
+             "2 1|1 2|-350 0.5|1 2|"},
+            {"pick vertex 2 in the list and move it",
+             [&] {
+                 ArrowTo(e.ListVertices, 1);
+                 Type(e.EditX, "4");
+                 Press(e.ButtonMoveVertex);
+             },
+             "2 1|1 2|4 0.5|1 2|"},
+            {"pick the edge in its list and delete it",
+             [&] {
+                 ArrowTo(e.ListEdges, 0);
+                 Keys(e.ListEdges->Widget(), Qt::Key_Delete);
+             },
+             "2 0|1 2|4 0.5|"},
+            {"undo", [&] { Keys(list, Qt::Key_Z, Qt::ControlModifier); }, "2 1|1 2|4 0.5|1 2|"},
+            {"redo", [&] { Keys(list, Qt::Key_Y, Qt::ControlModifier); }, "2 0|1 2|4 0.5|"},
+            {"undo again", [&] { Keys(list, Qt::Key_Z, Qt::ControlModifier); },
+             "2 1|1 2|4 0.5|1 2|"},
+            {"delete vertex 1 by number",
+             [&] {
+                 Type(e.EditVertex, "1");
+                 Press(e.ButtonDeleteVertex);
+             },
+             "1 0|4 0.5|"},
+            {"undo by its button", [&] { Press(e.ButtonUndo); }, "2 1|1 2|4 0.5|1 2|"},
+            {"a self-loop",
+             [&] {
+                 Type(e.EditFrom, "2");
+                 Type(e.EditTo, "2");
+                 Press(e.ButtonToggleEdge);
+             },
+             "2 2|1 2|4 0.5|1 2|2 2|"},
+            {"the same pair again removes it", [&] { Press(e.ButtonToggleEdge); },
+             "2 1|1 2|4 0.5|1 2|"},
+            {"pick vertex 1 and press Delete",
+             [&] {
+                 ArrowTo(e.ListVertices, 0);
+                 Keys(list, Qt::Key_Delete);
+             },
+             "1 0|4 0.5|"},
+            {"redo after an edit does nothing", [&] { Press(e.ButtonRedo); }, "1 0|4 0.5|"},
+        };
+        for (const Step& step : steps) {
+            step.keys();
+            QVERIFY2(Compact(e) == step.file, (std::string(step.what) + ": " + Compact(e)).c_str());
+        }
+        QVERIFY(Dialogs().MessageTexts().empty());
+
+        // A text that is not a number is refused and changes nothing.
+        Type(e.EditX, "1..5");
+        Press(e.ButtonAddVertex);
+        QCOMPARE(Dialogs().MessageTexts(),
+                 std::vector<std::string>{"«1..5» не является числом (x)"});
+        QCOMPARE(Compact(e), std::string("1 0|4 0.5|"));
+
+        // Saving by keyboard: Ctrl+S asks for a name, since the graph has none yet.
+        const std::string path = Path("typed.txt");
+        Dialogs().PlanFileName(path);
+        Keys(list, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FileBytes(path), std::string("1 0\n4 0.5\n"));
+        QVERIFY(!e.Document().Modified());
+    }
+
+    void theListsAreTablesToAScreenReader() {
+        TGraphEditor& e = Editor();
+        WriteFile(Path("lists.txt"), "2 1\n0 0\n3 4\n1 2\n");
+        QVERIFY(e.OpenFile(Path("lists.txt")));
+        struct Expected {
+            TListView* list;
+            const char* name;
+            std::vector<const char*> headings;
+            int rows;
+            const char* lastCell;
+        };
+        for (const Expected& expected :
+             {Expected{e.ListVertices, "вершины", {"x", "y"}, 2, "4"},
+              Expected{e.ListEdges, "рёбра (записи файла)", {"из", "в", "длина"}, 1, "5"}}) {
+            QAccessibleInterface* table =
+                QAccessible::queryAccessibleInterface(expected.list->Widget());
+            QVERIFY(table);
+            QCOMPARE(table->role(), QAccessible::Table);
+            QCOMPARE(table->text(QAccessible::Name), QString(expected.name));
+            QAccessibleTableInterface* cells = table->tableInterface();
+            QVERIFY(cells);
+            QCOMPARE(cells->columnCount(), int(expected.headings.size()));
+            QCOMPARE(cells->rowCount(), expected.rows);
+            for (int c = 0; c < cells->columnCount(); ++c)
+                QCOMPARE(cells->columnDescription(c), QString(expected.headings[std::size_t(c)]));
+            // Rows are numbered as the vertices and edge records are.
+            QCOMPARE(cells->rowDescription(expected.rows - 1), QString::number(expected.rows));
+            QCOMPARE(
+                cells->cellAt(expected.rows - 1, cells->columnCount() - 1)->text(QAccessible::Name),
+                QString(expected.lastCell));
+        }
+    }
+
+    void mouseEditsOnTheArea() {
+        TGraphEditor& e = Editor();
+        QWidget* area = e.PaintBoxEdit->Widget();
+        const auto at = [&](double x, double y) {
+            const auto [px, py] = e.ToPixel(x, y);
+            return QPoint(px, py);
+        };
+        // A click near (2, 3) lands on it with the grid on; off the grid it keeps what a pixel
+        // tells apart.
+        QTest::mouseClick(area, Qt::LeftButton, {}, at(2.1, 2.9));
+        QTest::mouseClick(area, Qt::LeftButton, {}, at(5, 1));
+        QCOMPARE(Compact(e), std::string("2 0|2 3|5 1|"));
+        // One vertex, then another: the edge; the same again takes it away.
+        QTest::mouseClick(area, Qt::LeftButton, {}, at(2, 3));
+        QCOMPARE(e.SelectedVertex(), 1);
+        QTest::mouseClick(area, Qt::LeftButton, {}, at(5, 1));
+        QCOMPARE(Compact(e), std::string("2 1|2 3|5 1|1 2|"));
+        QCOMPARE(e.SelectedVertex(), 0);
+        QTest::mouseClick(area, Qt::LeftButton, {}, at(5, 1));
+        QTest::mouseClick(area, Qt::LeftButton, {}, at(2, 3));
+        QCOMPARE(Compact(e), std::string("2 0|2 3|5 1|"));
+        e.ButtonUndoClick();
+        // A drag moves the vertex in one step of the history.
+        const auto [fromX, fromY] = e.ToPixel(5, 1);
+        const auto [toX, toY] = e.ToPixel(6, -2);
+        e.PaintBoxEdit->UserPress(fromX, fromY);
+        e.PaintBoxEdit->UserDrag(fromX + 10, fromY);
+        e.PaintBoxEdit->UserDrag(toX, toY);
+        e.PaintBoxEdit->UserRelease(toX, toY);
+        QCOMPARE(Compact(e), std::string("2 1|2 3|6 -2|1 2|"));
+        e.ButtonUndoClick();
+        QCOMPARE(Compact(e), std::string("2 1|2 3|5 1|1 2|"));
+        // A click on the edge selects it, and Delete removes it.
+        QTest::mouseClick(area, Qt::LeftButton, {}, at(3.5, 2));
+        QCOMPARE(e.SelectedEdge(), 1);
+        QTest::keyClick(area, Qt::Key_Delete);
+        QCOMPARE(Compact(e), std::string("2 0|2 3|5 1|"));
+        // Off the grid, a click keeps the digits that a pixel tells apart (hundredths at some
+        // 40 pixels a unit), and the vertex stands on the pixel clicked.
+        e.CheckBoxSnap->SetChecked(false);
+        QTest::mouseClick(area, Qt::LeftButton, {}, at(1.5, 4.5));
+        QCOMPARE(e.Document().Graph().VertexCount(), 3);
+        const EditorVertex added = e.Document().Graph().Vertex(3);
+        QCOMPARE(at(added.x, added.y), at(1.5, 4.5));
+        QVERIFY(CoordinateText(added.x).size() <= 4 && CoordinateText(added.y).size() <= 4);
+        QVERIFY(Dialogs().MessageTexts().empty());
+    }
+
+    void theHundredAndFirstVertexIsRefused() {
+        TGraphEditor& e = Editor();
+        std::string file = "100 0\n";
+        for (int i = 1; i <= 100; ++i)
+            file += std::to_string(i % 10) + " " + std::to_string(i / 10) + "\n";
+        WriteFile(Path("hundred.txt"), file);
+        QVERIFY(e.OpenFile(Path("hundred.txt")));
+        Type(e.EditX, "50");
+        Type(e.EditY, "50");
+        Press(e.ButtonAddVertex);
+        QCOMPARE(Dialogs().MessageTexts(),
+                 std::vector<std::string>{
+                     "В графе может быть не больше 100 вершин: окна не прочтут файл с большим "
+                     "числом"});
+        QCOMPARE(e.Document().Graph().VertexCount(), 100);
+    }
+
+    void previewPlacesAsTheGraphWindowsDo_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("shipped input.txt")
+            << QString::fromStdString(FileBytes(std::string(DSTUTOR_SAMPLES) + "/input.txt"));
+        QTest::newRow("negative coordinates") << "3 2\n-2 -1\n2 3\n-1.5e1 4\n1 2\n2 3\n";
+        QTest::newRow("one vertex") << "1 0\n3 4\n";
+    }
+
+    void previewPlacesAsTheGraphWindowsDo() {
+        QFETCH(QString, file);
+        WriteFile(Path("preview.txt"), file.toStdString());
+        TGraphEditor& e = Editor();
+        QVERIFY(e.OpenFile(Path("preview.txt")));
+        const GraphReadResult read = ReadGraphFile(file.toStdString(), WeightRule::EuclideanEdges);
+        const TGraphData& graph = std::get<TGraphData>(read);
+        GraphLayout expected;
+        expected.Place(graph, 800, 600);
+        const GraphLayout& shown = e.PreviewPicture().layout;
+        for (int i = 1; i <= graph.n; ++i) {
+            QCOMPARE(shown.PlotX[i], expected.PlotX[i]);
+            QCOMPARE(shown.PlotY[i], expected.PlotY[i]);
+            QCOMPARE(shown.MarkX[i], expected.MarkX[i]);
+            QCOMPARE(shown.MarkY[i], expected.MarkY[i]);
+        }
+        // Drawn where the layout says: the squares around the marks, the numbers above them.
+        std::vector<std::array<int, 2>> squares;
+        std::vector<std::array<int, 2>> numbers;
+        for (const TCanvasOp& op : e.PaintBoxPreview->Canvas()->Ops()) {
+            if (op.kind == TCanvasOp::Kind::Rectangle)
+                squares.push_back({op.x1 + 2, op.y1 + 2});
+            if (op.kind == TCanvasOp::Kind::Text)
+                numbers.push_back({op.x1 + 5, op.y1 + 17});
+        }
+        std::vector<std::array<int, 2>> marks;
+        for (int i = 1; i <= graph.n; ++i)
+            marks.push_back({expected.MarkX[i], expected.MarkY[i]});
+        QCOMPARE(squares, marks);
+        QCOMPARE(numbers, marks);
+        // And on the screen: the box shows the window's part from (385, 18), the squares blue.
+        e.PaintBoxPreview->Widget()->repaint();
+        const QImage shot = e.PaintBoxPreview->Widget()->grab().toImage();
+        for (const auto& [x, y] : marks)
+            QCOMPARE(shot.pixelColor(x - 385 - 2, y - 18), QColor(Qt::blue));
+        QCOMPARE(e.LabelCounts->Caption(),
+                 "n = " + std::to_string(graph.n) + ", m = " + std::to_string(graph.m));
+        // The matrix as the Dijkstra window shows it.
+        for (int i = 1; i <= graph.n; ++i)
+            for (int j = 1; j <= graph.n; ++j)
+                QVERIFY(e.StringGridMatrix->Cell(i, j) ==
+                        (graph.a[i][j] == NoEdgeValue ? "inf" : e.StringGridMatrix->Cell(i, j)));
+        if (graph.n == 6)
+            QCOMPARE(e.StringGridMatrix->Cell(1, 4), std::string("5"));
+    }
+
+    void warningsPointAtTheirVertices() {
+        TGraphEditor& e = Editor();
+        WriteFile(Path("warned.txt"), "3 2\n1 1\n3 3\n2 2\n1 3\n3 2\n");
+        QVERIFY(e.OpenFile(Path("warned.txt")));
+        QCOMPARE(e.ListWarnings->RowCount(), 1);
+        QCOMPARE(e.ListWarnings->Cell(0, 0),
+                 std::string("вершина 3 на отрезке 1–2: рисунок скрывает её рёбра"));
+        QCOMPARE(e.LabelWarnings->Caption(), std::string("предупреждения: 1"));
+        // Chosen, the warning rings its vertices on the editing area.
+        e.ListWarnings->UserSelect(0);
+        int rings = 0;
+        for (const TCanvasOp& op : e.PaintBoxEdit->Canvas()->Ops())
+            rings += op.kind == TCanvasOp::Kind::Rectangle && op.x2 - op.x1 == 22;
+        QCOMPARE(rings, 3);
+        // Moving vertex 3 off the line clears it.
+        Type(e.EditVertex, "3");
+        Type(e.EditX, "2");
+        Type(e.EditY, "1");
+        Press(e.ButtonMoveVertex);
+        QCOMPARE(e.ListWarnings->RowCount(), 0);
+        QCOMPARE(e.LabelWarnings->Caption(), std::string("предупреждений нет"));
+    }
+
+    void aRefusedFileShowsTheReadersMessage_data() {
+        QTest::addColumn<QString>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << "2 1\n0 0\n1 y\n1 2\n"
+                                      << "Файл %1, строка 3: «y» не является числом";
+        QTest::newRow("vertex out of range") << "2 1\n0 0\n1 1\n1 3\n"
+                                             << "Строка 4: вершина 3 вне диапазона 1..2%1";
+        QTest::newRow("too many vertices") << "101 0\n"
+                                           << "В файле должно быть от 1 до 100 вершин%1";
+    }
+
+    void aRefusedFileShowsTheReadersMessage() {
+        QFETCH(QString, bytes);
+        QFETCH(QString, message);
+        TGraphEditor& e = Editor();
+        Type(e.EditX, "7");
+        Type(e.EditY, "7");
+        Press(e.ButtonAddVertex);
+        e.ButtonSaveAsClick(); // cancelled: still unsaved
+        const std::string path = Path("refused.txt");
+        WriteFile(path, bytes.toStdString());
+        Dialogs().Clear();
+        Dialogs().PlanAnswer(TModalResult::No); // do not save the graph being edited
+        QVERIFY(!e.OpenFile(path));
+        const std::vector<std::string> texts = Dialogs().MessageTexts();
+        QCOMPARE(texts.size(), std::size_t(2));
+        // %1 stands for the file's name where the message gives it.
+        QCOMPARE(texts[1], message.contains("Файл")
+                               ? message.arg(QString::fromStdString(path)).toStdString()
+                               : message.arg("").toStdString());
+        QCOMPARE(Compact(e), std::string("1 0|7 7|"));
+        QVERIFY(!e.OpenFile(Path("no such file.txt")));
+    }
+
+    void savesOnlyWhenAskedAndAsksBeforeLosingChanges() {
+        TGraphEditor& e = Editor();
+        const std::string path = Path("kept.txt");
+        const std::string original = "2 1\n0 0\n1e+20 -2.5e-07\n1 2\n";
+        WriteFile(path, original);
+        QVERIFY(e.OpenFile(path));
+        QCOMPARE(e.Caption(), "редактор графа — " + path);
+        Type(e.EditX, "1");
+        Type(e.EditY, "1");
+        Press(e.ButtonAddVertex);
+        QCOMPARE(e.Caption(), "редактор графа — " + path + " *");
+        // Editing writes nothing, there or anywhere else in the folder.
+        QCOMPARE(FileBytes(path), original);
+        const int filesBefore = int(QDir(folder_.path()).entryList(QDir::Files).size());
+
+        // Closing asks; Cancel keeps the window and the changes.
+        Dialogs().Clear();
+        Dialogs().PlanAnswer(TModalResult::Cancel);
+        e.Close();
+        QVERIFY(e.Visible());
+        QCOMPARE(Dialogs().Records().at(0).buttons, TMsgDlgButtons::YesNoCancel);
+        QCOMPARE(FileBytes(path), original);
+        // Quitting the program asks too, and Cancel keeps it running.
+        bool ended = false;
+        Screen().OnTerminate = [&] { ended = true; };
+        Dialogs().PlanAnswer(TModalResult::Cancel);
+        Screen().MainForm()->Close();
+        Screen().OnTerminate = nullptr;
+        QVERIFY(!ended);
+        QCOMPARE(int(QDir(folder_.path()).entryList(QDir::Files).size()), filesBefore);
+
+        // Yes saves to the file, and the window closes.
+        Dialogs().PlanAnswer(TModalResult::Yes);
+        e.Close();
+        QVERIFY(!e.Visible());
+        QCOMPARE(FileBytes(path), std::string("3 1\n0 0\n1e+20 -2.5e-07\n1 1\n1 2\n"));
+        QCOMPARE(int(QDir(folder_.path()).entryList(QDir::Files).size()), filesBefore);
+        QVERIFY(!e.Document().Modified());
+        // Unchanged, it closes without a question.
+        Dialogs().Clear();
+        OpenGraphEditor("");
+        e.Close();
+        QVERIFY(!e.Visible());
+        QVERIFY(Dialogs().Records().empty());
+    }
+
+    void anEmptyGraphIsNotSaved() {
+        TGraphEditor& e = Editor();
+        Dialogs().PlanFileName(Path("empty.txt"));
+        QVERIFY(!e.ButtonSaveClick());
+        QCOMPARE(Dialogs().MessageTexts(),
+                 std::vector<std::string>{"В графе нет вершин: окна не прочтут такой файл"});
+        QVERIFY(!QFile::exists(QString::fromStdString(Path("empty.txt"))));
+    }
+
+    void opensFromAGraphWindowsMenuWithItsFile() {
+        WriteFile(Path("from-window.txt"), "2 1\n0 0\n3 4\n1 2\n");
+        TGraphEditor& e = Editor();
+        e.Hide();
+        for (TGraphWindow* window :
+             {static_cast<TGraphWindow*>(Form4), static_cast<TGraphWindow*>(Form12)}) {
+            window->Show();
+            const std::vector<std::string> items = window->PopupMenu()->Captions();
+            QVERIFY(std::find(items.begin(), items.end(), EditGraphMenuItem) != items.end());
+            window->Edit1->SetText(Path("from-window.txt"));
+            QVERIFY(window->PopupMenu()->Click(EditGraphMenuItem));
+            QVERIFY(e.Visible());
+            QCOMPARE(Screen().ActiveForm(), static_cast<TForm*>(&e));
+            QCOMPARE(e.FileName(), Path("from-window.txt"));
+            QCOMPARE(Compact(e), std::string("2 1|0 0|3 4|1 2|"));
+        }
+        // The file box names a file that is not there: the reader's message, the graph kept.
+        Form12->Edit1->SetText(Path("missing.txt"));
+        QVERIFY(Form12->PopupMenu()->Click(EditGraphMenuItem));
+        QCOMPARE(Dialogs().MessageTexts(),
+                 std::vector<std::string>{"Неверное имя файла или файл не читается"});
+        QCOMPARE(e.FileName(), Path("from-window.txt"));
+    }
+
+    void opensTheFileInTheChosenGraphWindow() {
+        TGraphEditor& e = Editor();
+        WriteFile(Path("for-window.txt"), "3 2\n0 0\n3 0\n0 4\n1 2\n1 3\n");
+        QVERIFY(e.OpenFile(Path("for-window.txt")));
+        e.ComboBoxWindow->UserPick(0); // breadth-first search
+        e.ButtonOpenInWindowClick();
+        QVERIFY(Form12->Visible());
+        QCOMPARE(Form12->Caption(), std::string("Поиск в ширину"));
+        QCOMPARE(Form12->Edit1->Text(), Path("for-window.txt"));
+        QCOMPARE(Form12->Graph().n, 3);
+        QCOMPARE(Screen().ActiveForm(), static_cast<TForm*>(Form12));
+        QCOMPARE(Form12->Graph().a[1][3], 1.0);
+
+        // With unsaved changes it asks first; No leaves the window as it was.
+        Type(e.EditX, "9");
+        Type(e.EditY, "9");
+        Press(e.ButtonAddVertex);
+        e.ComboBoxWindow->UserPick(2); // Dijkstra
+        Dialogs().Clear();
+        e.ButtonOpenInWindowClick();
+        QCOMPARE(Dialogs().MessageTexts(),
+                 std::vector<std::string>{"Окно читает граф из файла. Сохранить граф сейчас?"});
+        QVERIFY(!Form4->Visible());
+        // Yes saves it, then the window reads it.
+        Dialogs().PlanAnswer(TModalResult::Yes);
+        e.ButtonOpenInWindowClick();
+        QVERIFY(Form4->Visible());
+        QCOMPARE(Form4->Graph().n, 4);
+        QCOMPARE(Form4->Graph().a[1][2], 3.0);
+    }
+};
+
+int main(int argc, char** argv) {
+    GraphEditorTest test;
+    return windowset::Run(test, argc, argv);
+}
+
+#include "GraphEditorTest.moc"

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A saved graph read back by the graph windows' reader: the same graph under every weight rule.
+#include "editor/GraphFileWriter.h"
+#include "editor/EditorGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+namespace {
+
+// A coordinate of the kinds a teacher's file or a careless edit brings: whole numbers, short
+// decimals, negatives, zeros of both signs, and doubles of any magnitude, whose shortest text
+// has an exponent.
+double RandomCoordinate(std::mt19937_64& random) {
+    switch (random() % 6) {
+    case 0:
+        return static_cast<double>(static_cast<int>(random() % 2001) - 1000);
+    case 1:
+        return static_cast<double>(static_cast<int>(random() % 200001) - 100000) / 100.0;
+    case 2:
+        return random() % 2 ? 0.0 : -0.0;
+    case 3: {
+        // Any finite double at all, subnormals included.
+        double value = 0;
+        do
+            value = std::bit_cast<double>(random());
+        while (!std::isfinite(value));
+        return value;
+    }
+    case 4: {
+        std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+        std::uniform_int_distribution<int> exponent(-300, 300);
+        return mantissa(random) * std::pow(10.0, exponent(random));
+    }
+    default:
+        return std::uniform_real_distribution<double>(-1e6, 1e6)(random);
+    }
+}
+
+EditorGraph RandomGraph(std::mt19937_64& random, int n) {
+    EditorGraph graph;
+    for (int i = 0; i < n; ++i)
+        graph.vertices.push_back({RandomCoordinate(random), RandomCoordinate(random)});
+    const int m = static_cast<int>(random() % 150);
+    for (int k = 0; k < m; ++k)
+        graph.edges.push_back({1 + static_cast<int>(random() % unsigned(n)),
+                               1 + static_cast<int>(random() % unsigned(n))});
+    return graph;
+}
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The matrix a graph window builds from the graph under its rule, worked out from the records.
+std::vector<std::vector<double>> ExpectedMatrix(const EditorGraph& graph, const TGraphData& read,
+                                                WeightRule rule) {
+    const int n = graph.VertexCount();
+    std::vector<std::vector<double>> a(std::size_t(n + 1), std::vector<double>(std::size_t(n + 1)));
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            a[i][j] = rule == WeightRule::CompleteEuclidean ? VertexDistance(read, i, j)
+                      : rule == WeightRule::EuclideanEdges  ? NoEdgeValue
+                                                            : 0.0;
+    if (rule != WeightRule::CompleteEuclidean)
+        for (const GraphEdgeRecord& edge : graph.edges) {
+            const double value =
+                rule == WeightRule::EuclideanEdges ? VertexDistance(read, edge.from, edge.to) : 1.0;
+            a[edge.from][edge.to] = a[edge.to][edge.from] = value;
+        }
+    return a;
+}
+
+void ExpectReadsBack(const EditorGraph& graph) {
+    const std::string text = WriteGraphFile(graph);
+    SCOPED_TRACE(text.substr(0, 400));
+    for (const WeightRule rule :
+         {WeightRule::EuclideanEdges, WeightRule::UnitEdges, WeightRule::CompleteEuclidean}) {
+        const GraphReadResult result = ReadGraphFile(text, rule);
+        ASSERT_TRUE(std::holds_alternative<TGraphData>(result))
+            << GraphReadErrorMessage(std::get<GraphReadError>(result), "graph");
+        const TGraphData& read = std::get<TGraphData>(result);
+        ASSERT_EQ(read.n, graph.VertexCount());
+        EXPECT_EQ(read.m, rule == WeightRule::CompleteEuclidean ? 0 : graph.EdgeCount());
+        for (int i = 1; i <= read.n; ++i) {
+            ASSERT_TRUE(SameBits(read.x[i], graph.Vertex(i).x)) << "x of vertex " << i;
+            ASSERT_TRUE(SameBits(read.y[i], graph.Vertex(i).y)) << "y of vertex " << i;
+        }
+        const auto expected = ExpectedMatrix(graph, read, rule);
+        for (int i = 1; i <= read.n; ++i)
+            for (int j = 1; j <= read.n; ++j)
+                ASSERT_TRUE(SameBits(read.a[i][j], expected[i][j]))
+                    << "a[" << i << "][" << j << "]";
+    }
+    const auto reopened = ReadEditorGraph(text);
+    ASSERT_TRUE(std::holds_alternative<EditorGraph>(reopened));
+    EXPECT_EQ(std::get<EditorGraph>(reopened).edges, graph.edges);
+}
+
+TEST(GraphFileWriter, RandomGraphsReadBackTheSameUnderEveryRule) {
+    std::mt19937_64 random(20261222);
+    for (int round = 0; round < 300; ++round) {
+        const int n = round < 2 ? (round == 0 ? 1 : MaxVertices) : 1 + int(random() % MaxVertices);
+        ExpectReadsBack(RandomGraph(random, n));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST(GraphFileWriter, CoordinateTexts) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {3.0, "3"},
+        {-2.5, "-2.5"},
+        {0.1, "0.1"},
+        {1e20, "1e+20"},
+        {-2.5e-7, "-2.5e-07"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {std::numeric_limits<double>::denorm_min(), "5e-324"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CoordinateText(c.value), c.text) << c.text;
+}
+
+TEST(GraphFileWriter, LayoutOfTheFile) {
+    EditorGraph graph;
+    graph.vertices = {{0, 0}, {1.5, -2}, {1e-5, 3}};
+    graph.edges = {{1, 2}, {3, 3}, {2, 1}};
+    EXPECT_EQ(WriteGraphFile(graph), "3 3\n0 0\n1.5 -2\n1e-05 3\n1 2\n3 3\n2 1\n");
+}
+
+} // namespace

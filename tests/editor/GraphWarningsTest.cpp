@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's warnings: each on a small graph that shows it, and on the shipped samples.
+#include "editor/GraphWarnings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Kind = GraphWarningKind;
+
+struct Expected {
+    Kind kind;
+    std::vector<int> vertices;
+    friend bool operator==(const Expected&, const Expected&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Expected& expected) {
+    out << "{kind " << int(expected.kind) << ":";
+    for (int v : expected.vertices)
+        out << " " << v;
+    return out << "}";
+}
+
+std::vector<Expected> Found(std::string_view file) {
+    const auto read = ReadEditorGraph(file);
+    EXPECT_TRUE(std::holds_alternative<EditorGraph>(read));
+    std::vector<Expected> found;
+    if (const auto* graph = std::get_if<EditorGraph>(&read))
+        for (const GraphWarning& warning : FindGraphWarnings(*graph))
+            found.push_back({warning.kind, warning.vertices});
+    return found;
+}
+
+struct WarningCase {
+    const char* name;
+    const char* file;
+    std::vector<Expected> warnings;
+};
+
+const WarningCase Fixtures[] = {
+    {"no warning", "3 2\n1 1\n5 2\n3 6\n1 2\n2 3\n", {}},
+    {"same coordinates", "3 0\n1 1\n5 2\n1 1\n", {{Kind::SamePlace, {1, 3}}}},
+    // 3000 units across 300 pixels: 1 unit is a tenth of a pixel.
+    {"apart in the file, one pixel in the picture",
+     "3 0\n1000 1000\n3000 3000\n1000.5 1000.5\n",
+     {{Kind::SamePlace, {1, 3}}}},
+    {"the edge between two runs through a third",
+     "3 1\n1 1\n3 3\n2 2\n1 2\n",
+     {{Kind::VertexOnEdge, {3, 1, 2}}}},
+    {"two edges in a line look like one",
+     "3 2\n1 1\n3 3\n2 2\n1 3\n3 2\n",
+     {{Kind::VertexOnEdge, {3, 1, 2}}}},
+    {"in a line but nothing drawn along it", "3 1\n1 1\n3 3\n2 2\n1 3\n", {}},
+    {"a vertex beyond the end of an edge", "3 1\n1 1\n2 2\n3 3\n1 2\n", {}},
+    {"edges on both axes",
+     "3 2\n0 2\n0 5\n4 0\n1 2\n3 3\n",
+     {{Kind::EdgeOnAxis, {1, 2}}, {Kind::SelfLoop, {3}}}},
+    {"an edge on the x axis below negative y",
+     "3 1\n-2 0\n3 0\n1 -4\n1 2\n",
+     {{Kind::EdgeOnAxis, {1, 2}}}},
+    {"an edge longer than 30000",
+     "3 2\n1 20000\n30000 -5000\n5000 3000\n1 2\n1 3\n",
+     {{Kind::LongEdge, {1, 2}}}},
+    {"a self-loop", "2 1\n1 1\n2 3\n2 2\n", {{Kind::SelfLoop, {2}}}},
+    {"a duplicate in the other direction",
+     "2 3\n1 1\n2 3\n1 2\n2 1\n1 2\n",
+     {{Kind::DuplicateEdge, {1, 2}}}},
+};
+
+class GraphWarningFixture : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(GraphWarningFixture, FiresOnWhatItIsAbout) {
+    EXPECT_EQ(Found(GetParam().file), GetParam().warnings);
+}
+
+std::string TestName(const char* text) {
+    std::string name = text;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, GraphWarningFixture, testing::ValuesIn(Fixtures),
+                         [](const auto& info) { return TestName(info.param.name); });
+
+std::string Sample(const std::string& name) {
+    std::ifstream file(std::string(DSTUTOR_SAMPLES) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// The samples as shipped: the hidden vertices and the edges along the axes that each has, and
+// nothing of the kinds it does not have.
+const WarningCase Samples[] = {
+    {"input.txt",
+     "",
+     {{Kind::VertexOnEdge, {2, 1, 3}},
+      {Kind::VertexOnEdge, {4, 1, 6}},
+      {Kind::EdgeOnAxis, {1, 2}},
+      {Kind::EdgeOnAxis, {1, 5}},
+      {Kind::EdgeOnAxis, {2, 3}}}},
+    {"shirina.txt",
+     "",
+     {{Kind::VertexOnEdge, {2, 1, 4}},
+      {Kind::VertexOnEdge, {3, 1, 6}},
+      {Kind::VertexOnEdge, {5, 3, 7}}}},
+    {"prima.txt", "", {}},
+    {"kruskal-square.txt", "", {}},
+    {"dfs-triangle.txt", "", {{Kind::EdgeOnAxis, {1, 2}}}},
+    {"bfs-components.txt", "", {{Kind::EdgeOnAxis, {1, 2}}}},
+    {"dijkstra-equal.txt", "", {}},
+    {"dijkstra-unreachable.txt", "", {{Kind::EdgeOnAxis, {1, 2}}}},
+};
+
+class GraphWarningSample : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(GraphWarningSample, ShowsWhatThePictureHides) {
+    EXPECT_EQ(Found(Sample(GetParam().name)), GetParam().warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, GraphWarningSample, testing::ValuesIn(Samples),
+                         [](const auto& info) { return TestName(info.param.name); });
+
+TEST(GraphWarnings, TextsNameTheVertices) {
+    const auto read = ReadEditorGraph("4 4\n0 0\n3 4\n9 12\n3 4\n1 2\n2 3\n1 1\n1 1\n");
+    const auto& graph = std::get<EditorGraph>(read);
+    std::vector<std::string> texts;
+    for (const GraphWarning& warning : FindGraphWarnings(graph))
+        texts.push_back(warning.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "вершины 2, 4 в одной точке рисунка",
+                         "вершина 2 на отрезке 1–3: рисунок скрывает её рёбра",
+                         "петля у вершины 1: на рисунке не видна",
+                         "ребро 1–1 записано 2 раза",
+                     }));
+}
+
+} // namespace
