@@ -106,8 +106,9 @@ TComboBox::TComboBox(TForm* owner, const std::string& name)
     // When typing ends (Return or the focus leaving), the box makes the list item that matches
     // the typed text current and reports it as activated, although the text did not change and
     // its typing has been reported already. Slots run in the order they were connected, so the
-    // field's own pair of slots, connected before the box's, brackets that report.
-    box_->setEditable(true);
+    // field's own pair of slots, connected before the box's, brackets that report. Setting the
+    // field makes the box editable; making it editable first would make a field of Qt's own and
+    // the list's popup (made when first needed), for nothing.
     auto* field = new QLineEdit;
     field->setPalette(box_->palette());
     // The widgets outlive this object while the form's window goes, and losing the focus then

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TStringGrid.h"
 
+#include "ui/FirstShow.h"
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QBrush>
@@ -103,6 +105,7 @@ class FixedCells : public QTableView {
   private:
     // This view's bar keeps the grid's value; along the fixed direction it stays at 0.
     void Follow(QScrollBar* gridBar, QScrollBar* own) {
+        own->setValue(gridBar->value());
         QObject::connect(gridBar, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
         QObject::connect(own, &QScrollBar::rangeChanged, own,
                          [own, gridBar] { own->setValue(gridBar->value()); });
@@ -119,7 +122,13 @@ class FixedCellsKeeper : public QObject {
         for (auto part :
              {FixedCells::Part::Column, FixedCells::Part::Row, FixedCells::Part::Corner})
             parts_.push_back(new FixedCells(grid, part));
+        // The grid may have been filled and sized before its fixed cells were made.
+        const int columns = grid->model()->columnCount(), rows = grid->model()->rowCount();
         for (FixedCells* part : parts_) {
+            part->SyncColumns(0, columns - 1);
+            part->SyncRows(0, rows - 1);
+            part->setPalette(grid->palette());
+            part->setFont(grid->font());
             part->raise();
             part->show();
         }
@@ -333,7 +342,9 @@ TStringGrid::TStringGrid(TForm* owner, const std::string& name)
     table_->setTextElideMode(Qt::ElideNone);
     model_->SetColumnCount(5);
     model_->SetRowCount(5);
-    new FixedCellsKeeper(table_);
+    // The fixed cells are three more views over the grid, which only the screen shows.
+    QTableView* table = table_;
+    WhenFirstShown(table, [table] { new FixedCellsKeeper(table); });
 }
 
 int TStringGrid::ColCount() const {
