@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <cstdlib>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -35,6 +36,24 @@ RectKey KeyOf(const TCanvasOp& op) {
     return {r.left(), r.top(), r.right(), r.bottom(), op.width};
 }
 
+// A transparent image of the canvas's format. Zeroed memory is transparent in it, and a large block
+// of zeroed memory is given by the system page by page as it is written to: a window's surface
+// holds only the pages its drawings touch (the main menu's lines take a tenth of it).
+QImage TransparentImage(QSize pixels, qreal devicePixelRatio) {
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    void* data = std::calloc(std::size_t(bytesPerLine) * std::size_t(pixels.height()), 1);
+    QImage image;
+    if (data) {
+        image = QImage(static_cast<uchar*>(data), pixels.width(), pixels.height(), bytesPerLine,
+                       QImage::Format_ARGB32_Premultiplied, std::free, data);
+    } else {
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
 Segment SegmentOf(const TCanvasOp& op) {
     std::pair from{op.x1, op.y1}, to{op.x2, op.y2};
     if (to < from)
@@ -50,11 +69,8 @@ std::size_t TCanvas::AreaHash::operator()(const std::array<int, 4>& a) const noe
 }
 
 QImage& TCanvas::Surface() {
-    if (image_.isNull()) {
-        image_ = QImage(pixels_, QImage::Format_ARGB32_Premultiplied);
-        image_.fill(Qt::transparent);
-        image_.setDevicePixelRatio(devicePixelRatio_);
-    }
+    if (image_.isNull())
+        image_ = TransparentImage(pixels_, devicePixelRatio_);
     return image_;
 }
 
@@ -101,9 +117,7 @@ void TCanvas::Resize(int width, int height, qreal devicePixelRatio) {
     devicePixelRatio_ = devicePixelRatio;
     if (image_.isNull())
         return;
-    QImage resized(pixels, QImage::Format_ARGB32_Premultiplied);
-    resized.fill(Qt::transparent);
-    resized.setDevicePixelRatio(devicePixelRatio);
+    QImage resized = TransparentImage(pixels, devicePixelRatio);
     if (qFuzzyCompare(image_.devicePixelRatio(), devicePixelRatio)) {
         QPainter p(&resized);
         p.drawImage(0, 0, image_);
