@@ -104,6 +104,7 @@ void AddGraphLoadComparisons(PairedBenchmarks& bench, const std::string& fileTex
         bench.Add({c.name,
                    [c, fileText](benchmark::State& state) { LoadIntoWindow(state, c, fileText); },
                    [texts, size](benchmark::State& state) { FillBareTable(state, *texts, size); },
-                   GraphLoadGoal});
+                   GraphLoadGoal,
+                   std::nullopt});
     }
 }
