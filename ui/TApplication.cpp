@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TApplication.h"
 
+#include "ui/FirstEvent.h"
 #include "ui/TDialogs.h"
 #include "ui/TForm.h"
 #include "ui/TScreen.h"
@@ -17,30 +18,6 @@
 
 namespace {
 TApplication* CurrentApplication = nullptr;
-
-// Runs an action once the window has painted for the first time, that is, once the window system
-// has it on the screen: a window shown before then may end up beneath it, since the window system
-// activates the main window when it maps it.
-class FirstPaintWatch : public QObject {
-  public:
-    FirstPaintWatch(QWidget* window, std::function<void()> action)
-        : QObject(window), action_(std::move(action)) {
-        window->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, watched, action_);
-            deleteLater();
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> action_;
-};
 
 QFont WindowFont(int pixelSize) {
     QFont font;
@@ -99,9 +76,15 @@ int TApplication::Run() {
     if (TForm* main = Screen().MainForm())
         main->Show();
     if (OnStarted) {
-        if (TForm* main = Screen().MainForm())
-            new FirstPaintWatch(main->ClientWidget(), OnStarted);
-        else
+        // Once the main form has painted for the first time, that is, once the window system has
+        // it on the screen: a window shown before then may end up beneath it, since the window
+        // system activates the main window when it maps it.
+        if (TForm* main = Screen().MainForm()) {
+            QWidget* window = main->ClientWidget();
+            WhenFirstEvent(window, QEvent::Paint, [window, started = OnStarted] {
+                QTimer::singleShot(0, window, started);
+            });
+        } else
             QTimer::singleShot(0, app_.get(), OnStarted);
     }
     return QApplication::exec();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TStringGrid.h"
 
-#include "ui/FirstShow.h"
+#include "ui/FirstEvent.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTableView>
@@ -358,6 +360,49 @@ class ToolkitTest : public QObject {
         combo->UserType("1");
         QCOMPARE(combo->Text(), std::string("1"));
         QCOMPARE(changes, 3);
+    }
+
+    // The chooser's box is made editable by its own field, and its list is made when first
+    // opened: box and list must look as those of a box made editable first, as Qt's own is.
+    void comboLooksLikeAnEditableBox() {
+        TComboBox* combo = a->AddCombo("ComboBox1");
+        combo->SetBounds(10, 10, 33, 21);
+        QComboBox reference(a->ClientWidget());
+        reference.setEditable(true);
+        reference.setLineEdit(new QLineEdit);
+        reference.setCompleter(nullptr);
+        reference.setMaxVisibleItems(20);
+        reference.setGeometry(10, 40, 33, 21);
+        reference.show();
+        for (int i = 1; i <= 30; ++i) {
+            combo->AddItem(std::to_string(i));
+            reference.addItem(QString::number(i));
+        }
+        reference.setCurrentIndex(-1);
+        reference.setEditText(QString());
+        auto* box = static_cast<QComboBox*>(combo->Widget());
+        QVERIFY(box->isEditable());
+        a->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(a->ClientWidget()));
+        box->clearFocus();
+        reference.clearFocus();
+        Settle();
+        QVERIFY(box->grab().toImage() == reference.grab().toImage());
+        // The list as it opens: its size and pixels, nothing if it does not open.
+        const auto list = [this](QComboBox* b) {
+            b->showPopup();
+            QWidget* popup = b->view()->window();
+            QImage shot;
+            if (QTest::qWaitForWindowExposed(popup)) {
+                Settle();
+                shot = popup->grab().toImage();
+            }
+            b->hidePopup();
+            return shot;
+        };
+        const QImage shot = list(box);
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot == list(&reference));
     }
 
     // A lab computer starts with nothing on the clipboard: each way of pasting into a memo leaves

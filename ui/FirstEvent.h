@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QEvent>
+
 #include <functional>
 
 class QWidget;
 
+// Runs the action when the widget first receives an event of the type, before the widget itself
+// handles it.
+void WhenFirstEvent(QWidget* widget, QEvent::Type type, std::function<void()> action);
+
 // Runs the action just before the widget is first shown on the screen, or at once if it is shown
 // already. The program creates every window at start-up and shows few of them: what only the
-// screen needs of a control (views laid over it, laid-out text) is made there.
+// screen needs of a control (views laid over it) is made there.
 void WhenFirstShown(QWidget* widget, std::function<void()> action);

@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/FirstShow.h"
+#include "ui/FirstEvent.h"
 
-#include <QEvent>
 #include <QWidget>
 
 namespace {
-// Watches one widget for its first show; it goes with the widget, or once it has run.
-class ShowWatch : public QObject {
+// Watches one widget for the first event of a type; it goes with the widget, or once it has run.
+class FirstEventWatch : public QObject {
   public:
-    ShowWatch(QWidget* widget, std::function<void()> action)
-        : QObject(widget), action_(std::move(action)) {
+    FirstEventWatch(QWidget* widget, QEvent::Type type, std::function<void()> action)
+        : QObject(widget), type_(type), action_(std::move(action)) {
         widget->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
+        if (event->type() == type_) {
             watched->removeEventFilter(this);
             const std::function<void()> action = std::move(action_);
             deleteLater();
@@ -25,13 +24,18 @@ class ShowWatch : public QObject {
     }
 
   private:
+    QEvent::Type type_;
     std::function<void()> action_;
 };
 } // namespace
+
+void WhenFirstEvent(QWidget* widget, QEvent::Type type, std::function<void()> action) {
+    new FirstEventWatch(widget, type, std::move(action));
+}
 
 void WhenFirstShown(QWidget* widget, std::function<void()> action) {
     if (widget->isVisible())
         action();
     else
-        new ShowWatch(widget, std::move(action));
+        WhenFirstEvent(widget, QEvent::Show, std::move(action));
 }
