@@ -5,8 +5,9 @@
 //   dstutor_bench_driver [--pairs N] [--page-pairs N] [--click-runs N] [--offscreen]
 //                        [-- in-process arguments]
 // --page-pairs sets the pairs of the first page and of the nineteen pages, --click-runs the
-// processes that click through the graph windows (real X input; Xvfb only). Exits non-zero when a
-// child fails, the web engine is loaded before the first page, or a goal is missed.
+// processes that click through the graph windows (real X input; Xvfb only); 0 leaves them out.
+// Exits non-zero when a child fails, the web engine is loaded before the first page, or a goal is
+// missed.
 #include "bench/ChildProcess.h"
 #include "bench/CompleteGraphFile.h"
 #include "bench/MedianRatio.h"
@@ -44,9 +45,9 @@ Options ParseOptions(int argc, char** argv) {
         if (arg == "--pairs" && i + 1 < argc)
             options.pairs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--page-pairs" && i + 1 < argc)
-            options.pagePairs = std::max(1, std::atoi(argv[++i]));
+            options.pagePairs = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--click-runs" && i + 1 < argc)
-            options.clickRuns = std::max(1, std::atoi(argv[++i]));
+            options.clickRuns = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--offscreen")
             options.offscreen = true;
         else if (arg == "--") {
@@ -190,7 +191,8 @@ int main(int argc, char** argv) {
 
     std::string pageFile;
     const bool pageAnchorBuilt = std::filesystem::exists(runner.folder / "dstutor_bench_bare_page");
-    for (int i = 0; i <= options.pagePairs && !runner.failed && pageAnchorBuilt; ++i) {
+    const bool pages = pageAnchorBuilt && options.pagePairs > 0;
+    for (int i = 0; i <= options.pagePairs && !runner.failed && pages; ++i) {
         const ChildRun program = runner.Run({"dstutor_bench_program", "page"}, pageBound);
         if (runner.failed)
             break;
@@ -218,7 +220,7 @@ int main(int argc, char** argv) {
                 times.push_back(std::stod(value) / 1e6);
         return times.empty() ? 0.0 : Median(times);
     };
-    for (int i = 0; i < options.pagePairs && !runner.failed && pageAnchorBuilt; ++i) {
+    for (int i = 0; i < options.pagePairs && !runner.failed && pages; ++i) {
         const ChildRun program = runner.Run({"dstutor_bench_program", "pages"}, pageBound * 3);
         if (runner.failed)
             break;
@@ -285,7 +287,7 @@ int main(int argc, char** argv) {
                 "------|--------|----|\n");
     PrintRow("start-up to main menu shown", SummarisePairs(startUp[0], startUp[1]), "ms", 1.2);
     PrintRow("resident memory after start", SummarisePairs(memory[0], memory[1]), "MB", 1.2);
-    if (pageAnchorBuilt) {
+    if (pages) {
         PrintRow("first page, click to loaded", SummarisePairs(page[0], page[1]), "ms", 1.25);
         PrintRow("memory after all pages", SummarisePairs(treeMemory[0], treeMemory[1]), "MB", 1.2);
         PrintRow("later pages, median load", SummarisePairs(laterPages[0], laterPages[1]), "ms",
@@ -297,7 +299,8 @@ int main(int argc, char** argv) {
                     ownMemory[0].empty() ? 0.0 : Median(ownMemory[0]),
                     ownMemory[1].empty() ? 0.0 : Median(ownMemory[1]));
     } else
-        std::printf("first page: not measured (Qt WebEngine is not installed)\n");
+        std::printf("pages: not measured (%s)\n",
+                    pageAnchorBuilt ? "--page-pairs 0" : "Qt WebEngine is not installed");
     if (!clicks.empty()) {
         const double floor = Median(bareClicks);
         std::printf("\nClick to screen, real X input (XTEST), until the window has stopped "
