@@ -95,8 +95,23 @@ void CreateGlobalShareContext() {
     qInstallMessageHandler(previous);
 }
 
+// Qt Quick, which the engine's views are made of, composes them in software unless the
+// environment names a way (QT_QUICK_BACKEND, or QSG_RHI_BACKEND for one of the graphics APIs).
+// Composed through OpenGL, a view makes its window compose every frame of the whole window
+// through OpenGL too: each page window then sets up contexts, compiles shaders and keeps about
+// 13 MB of buffers, and with software OpenGL each frame of a page window costs several times what
+// the page's own drawing does. The engine then draws its pages in software as well, as it does
+// already wherever OpenGL is only software. (Its initialisation still asks for the shared
+// context.)
+void ComposePagesInSoftware() {
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+        qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+}
+
 CreateWebEngineViewFunction LoadEngineModule() {
     static CreateWebEngineViewFunction create = [] {
+        ComposePagesInSoftware();
         CreateGlobalShareContext();
         // The engine's sandbox cannot run as root; a student's session keeps it.
         if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
