@@ -9,8 +9,8 @@
 #include "graph/GraphFile.h"
 #include "graph/MatrixCellText.h"
 #include "graph/MatrixGrid.h"
-#include "ui/DecimalSeparator.h"
 #include "text/NumberText.h"
+#include "ui/DecimalSeparator.h"
 
 #include <QTableWidget>
 
@@ -104,6 +104,6 @@ void AddGraphLoadComparisons(PairedBenchmarks& bench, const std::string& fileTex
         bench.Add({c.name,
                    [c, fileText](benchmark::State& state) { LoadIntoWindow(state, c, fileText); },
                    [texts, size](benchmark::State& state) { FillBareTable(state, *texts, size); },
-                   GraphLoadGoal});
+                   GraphLoadGoal, std::nullopt});
     }
 }

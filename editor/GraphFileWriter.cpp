@@ -6,9 +6,22 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+// The file a save replaces: the one a link names, so that the link stays a link.
+std::string ReplacedFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error))
+        return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target.string();
+}
+} // namespace
 
 std::string CoordinateText(double value) {
     // Shortest round trip: 17 significant digits and an exponent of three digits at most.
@@ -29,14 +42,19 @@ std::string WriteGraphFile(const EditorGraph& graph) {
 bool SaveGraphFile(const std::string& path, const std::string& text) {
     if (path.empty() || path.find('\0') != std::string::npos)
         return false;
-    const std::string temporary = path + "." + IntToStr(::getpid()) + ".tmp";
+    const std::string file = ReplacedFile(path);
+    const std::string temporary = file + "." + IntToStr(::getpid()) + ".tmp";
     // O_EXCL: never write through a file or link that is already there.
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (descriptor < 0)
         return false;
-    std::size_t written = 0;
     bool ok = true;
+    // A file saved again keeps who may read and write it.
+    struct stat old {};
+    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ok = ::fchmod(descriptor, old.st_mode & 07777) == 0;
+    std::size_t written = 0;
     while (ok && written < text.size()) {
         const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
         if (count < 0 && errno == EINTR)
@@ -47,7 +65,7 @@ bool SaveGraphFile(const std::string& path, const std::string& text) {
     }
     ok = ok && ::fsync(descriptor) == 0;
     ok = ::close(descriptor) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    ok = ok && std::rename(temporary.c_str(), file.c_str()) == 0;
     if (!ok)
         std::remove(temporary.c_str());
     return ok;

@@ -16,6 +16,7 @@ std::string WriteGraphFile(const EditorGraph& graph);
 std::string CoordinateText(double value);
 
 // Writes the text as the named file: into a new file beside it first, which then replaces the
-// old one, so that a failed write leaves the old file whole. False when the file could not be
-// written.
+// old one, so that a failed write leaves the old file whole. A file saved again keeps its
+// permissions; a link keeps being a link, the file it names being replaced. False when the file
+// could not be written.
 bool SaveGraphFile(const std::string& path, const std::string& text);

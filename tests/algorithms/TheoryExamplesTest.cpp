@@ -4,102 +4,17 @@
 // the per-vertex arrays, one for the queue, the stack and the spanning tree's a, b and l) and the
 // colour each cell gives its vertex must be what the window shows after that step.
 #include "tests/graph/GraphWindowDriver.h"
+#include "tests/support/TheoryPage.h"
 
-#include <QFile>
 #include <QMap>
-#include <QRegularExpression>
+#include <QStringList>
 
 using namespace graphwindows;
 
 namespace {
 
-struct GridCell {
-    QString array;
-    int vertex = 0; // 0 for a cell that stands for the whole array
-    QString text;
-    QString colour;    // the cell's sq-... class without the prefix, empty when it has none
-    bool bold = false; // the page marks the cell as changed by this step
-};
-
-struct GridStep {
-    int number = 0;
-    QList<int> lines;
-    QString message;
-    QString explain;
-    QList<GridCell> cells;
-};
-
-struct Grid {
-    QString window;
-    QString file;
-    QString start;
-    int pseudoCodeLines = 0;
-    QString algorithm;
-    QList<GridStep> steps;
-};
-
-QString Attribute(const QString& attributes, const QString& name) {
-    const QRegularExpression re(QString(R"re((?:^|\s)%1="([^"]*)")re").arg(name));
-    return re.match(attributes).captured(1);
-}
-
-QString PlainText(QString html) {
-    html.remove(QRegularExpression("<[^>]*>"));
-    html.replace("&nbsp;", " ").replace(QChar(0x00A0), ' ');
-    return html.simplified();
-}
-
-Grid ReadGrid(const QString& page) {
-    QFile file(QString(DSTUTOR_PAGES) + "/" + page);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString html = QString::fromUtf8(file.readAll());
-    const auto dotAll = QRegularExpression::DotMatchesEverythingOption;
-    Grid grid;
-    const QRegularExpressionMatch code =
-        QRegularExpression(R"re(<ol class="pseudocode" data-algorithm="([a-z]+)">(.*?)</ol>)re",
-                           dotAll)
-            .match(html);
-    grid.algorithm = code.captured(1);
-    grid.pseudoCodeLines = static_cast<int>(code.captured(2).count("<li>"));
-    const QRegularExpressionMatch t =
-        QRegularExpression(R"(<table class="grid"([^>]*)>(.*?)</table>)", dotAll).match(html);
-    if (!t.hasMatch())
-        return grid;
-    grid.window = Attribute(t.captured(1), "data-window");
-    grid.file = Attribute(t.captured(1), "data-file");
-    grid.start = Attribute(t.captured(1), "data-start");
-    const QRegularExpression body(R"(<tbody([^>]*)>(.*?)</tbody>)", dotAll);
-    const QRegularExpression cell(R"(<td([^>]*)>(.*?)</td>)", dotAll);
-    for (auto bodies = body.globalMatch(t.captured(2)); bodies.hasNext();) {
-        const QRegularExpressionMatch b = bodies.next();
-        GridStep step;
-        step.number = Attribute(b.captured(1), "data-step").toInt();
-        for (const QString& line :
-             Attribute(b.captured(1), "data-lines").split(',', Qt::SkipEmptyParts))
-            step.lines << line.toInt();
-        step.message = Attribute(b.captured(1), "data-message");
-        for (auto cells = cell.globalMatch(b.captured(2)); cells.hasNext();) {
-            const QRegularExpressionMatch c = cells.next();
-            const QString attributes = c.captured(1);
-            if (Attribute(attributes, "class") == "explain")
-                step.explain = PlainText(c.captured(2));
-            const QString array = Attribute(attributes, "data-array");
-            if (array.isEmpty())
-                continue;
-            GridCell gridCell{array,
-                              Attribute(attributes, "data-vertex").toInt(),
-                              PlainText(c.captured(2)),
-                              {},
-                              c.captured(2).contains("<b>")};
-            for (const QString& name : Attribute(attributes, "class").split(' '))
-                if (name.startsWith("sq-"))
-                    gridCell.colour = name.mid(3);
-            step.cells << gridCell;
-        }
-        grid.steps << step;
-    }
-    return grid;
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 QString Shown(const TLabel* label) {
@@ -147,30 +62,31 @@ std::optional<TColor> NamedColour(const QString& name) {
 }
 
 // Compares one step's cells with the window; returns what differs, empty when all agree.
-QStringList Differences(TGraphWindow* window, const QString& kind, const GridStep& step) {
+QStringList Differences(TGraphWindow* window, const QString& kind, const TheoryStep& step) {
     QStringList differences;
     const int n = window->Graph().n;
     QMap<QString, QStringList> perVertex; // array -> cell texts in vertex order
     QMap<int, QString> vertexColour;
-    for (const GridCell& cell : step.cells) {
+    for (const TheoryCell& cell : step.cells) {
+        const QString array = Q(cell.array), text = Q(cell.text), colour = Q(cell.colour);
         if (cell.vertex == 0) {
-            TLabel* label = LabelOf(window, kind, cell.array);
+            TLabel* label = LabelOf(window, kind, array);
             const QString shown = label ? Shown(label).trimmed() : QString();
-            const QString expected = cell.array + "=" + cell.text;
+            const QString expected = array + "=" + text;
             if (shown != expected)
                 differences
-                    << QString("%1: window \"%2\", page \"%3\"").arg(cell.array, shown, expected);
+                    << QString("%1: window \"%2\", page \"%3\"").arg(array, shown, expected);
             continue;
         }
-        if (cell.vertex != perVertex[cell.array].size() + 1)
+        if (cell.vertex != perVertex[array].size() + 1)
             differences
-                << QString("%1: cell of vertex %2 out of order").arg(cell.array).arg(cell.vertex);
-        perVertex[cell.array] << cell.text;
-        if (cell.colour.isEmpty())
-            differences << QString("%1[%2]: no colour").arg(cell.array).arg(cell.vertex);
-        else if (vertexColour.contains(cell.vertex) && vertexColour[cell.vertex] != cell.colour)
+                << QString("%1: cell of vertex %2 out of order").arg(array).arg(cell.vertex);
+        perVertex[array] << text;
+        if (colour.isEmpty())
+            differences << QString("%1[%2]: no colour").arg(array).arg(cell.vertex);
+        else if (vertexColour.contains(cell.vertex) && vertexColour[cell.vertex] != colour)
             differences << QString("vertex %1: cells of one step in two colours").arg(cell.vertex);
-        vertexColour[cell.vertex] = cell.colour;
+        vertexColour[cell.vertex] = colour;
     }
     for (auto array = perVertex.cbegin(); array != perVertex.cend(); ++array) {
         QStringList shown;
@@ -253,37 +169,37 @@ class TheoryExamplesTest : public QObject {
     void workedExamples() {
         QFETCH(QString, page);
         QFETCH(QString, kind);
-        const Grid grid = ReadGrid(page);
-        QCOMPARE(grid.window, kind);
-        QCOMPARE(grid.algorithm, kind);
+        const TheoryPage grid = ParseTheoryPage(ReadTheoryPageSource(page.toStdString()));
+        QCOMPARE(Q(grid.window), kind);
+        QCOMPARE(Q(grid.algorithm), kind);
         QVERIFY(grid.steps.size() >= 3);
-        QVERIFY(!grid.steps.back().message.isEmpty());
+        QVERIFY(!grid.steps.back().message.empty());
         const QMap<QString, TGraphWindow*> windows{
             {"dijkstra", Form4}, {"bfs", Form12}, {"dfs", Form16}, {"kruskal", Form14}};
         TGraphWindow* window = windows.value(kind);
         Open(window);
-        Load(window, std::string(DSTUTOR_SAMPLES) + "/" + grid.file.toStdString());
+        Load(window, std::string(DSTUTOR_SAMPLES) + "/" + grid.file);
         QVERIFY(windowset::MessageTexts().empty());
         if (kind != "kruskal")
-            Choose(window, grid.start.toStdString());
+            Choose(window, grid.start);
+        const int codeLines = static_cast<int>(grid.pseudocode.size());
         QMap<QString, QString> previous; // "array/vertex" -> the cell's text after the last step
-        for (int index = 0; index < grid.steps.size(); ++index) {
-            const GridStep& step = grid.steps[index];
+        for (int index = 0; index < static_cast<int>(grid.steps.size()); ++index) {
+            const TheoryStep& step = grid.steps[static_cast<std::size_t>(index)];
             const QString where = QString("step %1: ").arg(step.number);
             QVERIFY2(step.number == index, qPrintable(where + "steps out of order"));
-            QVERIFY2(!step.explain.isEmpty(), qPrintable(where + "no explanation"));
-            QVERIFY2(!step.lines.isEmpty(), qPrintable(where + "no pseudo-code lines"));
+            QVERIFY2(!step.explanation.empty(), qPrintable(where + "no explanation"));
+            QVERIFY2(!step.lines.empty(), qPrintable(where + "no pseudo-code lines"));
             for (int line : step.lines)
-                QVERIFY2(line >= 1 && line <= grid.pseudoCodeLines,
+                QVERIFY2(line >= 1 && line <= codeLines,
                          qPrintable(where + QString("no pseudo-code line %1").arg(line)));
             if (index > 0) {
                 windowset::Dialogs().Clear();
                 window->Button2->Click();
             }
-            if (!step.message.isEmpty()) {
-                QVERIFY2(step.cells.isEmpty(), qPrintable(where + "a message step shows cells"));
-                QCOMPARE(windowset::MessageTexts(),
-                         std::vector<std::string>{step.message.toStdString()});
+            if (!step.message.empty()) {
+                QVERIFY2(step.cells.empty(), qPrintable(where + "a message step shows cells"));
+                QCOMPARE(windowset::MessageTexts(), std::vector<std::string>{step.message});
                 continue;
             }
             QVERIFY2(windowset::MessageTexts().empty(),
@@ -291,14 +207,14 @@ class TheoryExamplesTest : public QObject {
             const QStringList differences = Differences(window, kind, step);
             QVERIFY2(differences.isEmpty(), qPrintable(where + differences.join("; ")));
             // A cell is bold exactly when the step changed it.
-            for (const GridCell& cell : step.cells) {
-                const QString key = cell.array + "/" + QString::number(cell.vertex);
+            for (const TheoryCell& cell : step.cells) {
+                const QString key = Q(cell.array) + "/" + QString::number(cell.vertex);
                 const bool changed =
-                    index > 0 && previous.contains(key) && previous[key] != cell.text;
+                    index > 0 && previous.contains(key) && previous[key] != Q(cell.text);
                 QVERIFY2(cell.bold == changed, qPrintable(where + key +
                                                           (changed ? " changed but is not bold"
                                                                    : " is bold but unchanged")));
-                previous[key] = cell.text;
+                previous[key] = Q(cell.text);
             }
         }
         window->Close();

@@ -8,8 +8,14 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,5 +144,91 @@ TEST(GraphFileWriter, LayoutOfTheFile) {
     graph.edges = {{1, 2}, {3, 3}, {2, 1}};
     EXPECT_EQ(WriteGraphFile(graph), "3 3\n0 0\n1.5 -2\n1e-05 3\n1 2\n3 3\n2 1\n");
 }
+
+// Saving over what a teacher's folder may already hold at the name.
+enum class Before { Nothing, FileOfMode0640, LinkToFile, Folder };
+
+struct SaveCase {
+    const char* name;
+    Before before;
+    bool saved;
+    // What the name is afterwards, and the mode of the file holding the text (0: no file).
+    bool link;
+    unsigned mode;
+};
+
+std::ostream& operator<<(std::ostream& out, const SaveCase& c) {
+    return out << c.name;
+}
+
+class SaveGraphFileTest : public testing::TestWithParam<SaveCase> {
+  protected:
+    void SetUp() override {
+        mask_ = ::umask(022);
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("dstutor-save-" + std::to_string(::getpid()) + "-" + GetParam().name);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder_);
+        ::umask(mask_);
+    }
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::filesystem::path folder_;
+    mode_t mask_ = 0;
+};
+
+TEST_P(SaveGraphFileTest, ReplacesOnlyTheFileAndKeepsWhatItWas) {
+    const SaveCase& c = GetParam();
+    const std::filesystem::path name = folder_ / "graph.txt";
+    const std::filesystem::path target = folder_ / "real.txt";
+    const std::string old = "1 0\n0 0\n";
+    const auto write = [&](const std::filesystem::path& file) { std::ofstream(file) << old; };
+    switch (c.before) {
+    case Before::Nothing:
+        break;
+    case Before::FileOfMode0640:
+        write(name);
+        ::chmod(name.c_str(), 0640);
+        break;
+    case Before::LinkToFile:
+        write(target);
+        ::chmod(target.c_str(), 0604);
+        std::filesystem::create_symlink("real.txt", name);
+        break;
+    case Before::Folder:
+        std::filesystem::create_directory(name);
+        break;
+    }
+    const std::string text = "2 1\n0 0\n3 4\n1 2\n";
+    const bool saved = SaveGraphFile(name.string(), text);
+    EXPECT_EQ(saved, c.saved);
+    EXPECT_EQ(std::filesystem::is_symlink(name), c.link);
+    if (c.mode != 0) {
+        EXPECT_EQ(Read(name), c.saved ? text : old);
+        struct stat status {};
+        ASSERT_EQ(::stat(name.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+    } else {
+        EXPECT_TRUE(std::filesystem::is_directory(name));
+    }
+    // Nothing is left beside the file.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_))
+        ++entries;
+    EXPECT_EQ(entries, c.before == Before::LinkToFile ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saving, SaveGraphFileTest,
+                         testing::Values(SaveCase{"new", Before::Nothing, true, false, 0644},
+                                         SaveCase{"again", Before::FileOfMode0640, true, false,
+                                                  0640},
+                                         SaveCase{"link", Before::LinkToFile, true, true, 0604},
+                                         SaveCase{"folder", Before::Folder, false, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
