@@ -22,11 +22,6 @@ constexpr int DefaultRowHeight = 24;
 // window that is hidden, beside the control that really has the focus; so a hidden grid keeps no
 // current cell, and gets its own back when shown (it paints nothing while the grid is unfocused).
 class GridTable : public QTableView {
-  public:
-    // Lays out this view and its fixed cells now rather than from the event loop, so that a fill
-    // repaints the grid once, with its final geometry and scroll bars, instead of twice.
-    void LayOutNow();
-
   protected:
     void hideEvent(QHideEvent* event) override {
         QTableView::hideEvent(event);
@@ -99,7 +94,6 @@ class FixedCells : public QTableView {
     }
 
     void scrollTo(const QModelIndex&, ScrollHint) override {}
-    void LayOutNow() { executeDelayedItemsLayout(); }
 
   protected:
     void wheelEvent(QWheelEvent* event) override {
@@ -117,13 +111,6 @@ class FixedCells : public QTableView {
     QTableView* grid_;
     Part part_;
 };
-
-void GridTable::LayOutNow() {
-    executeDelayedItemsLayout();
-    for (QTableView* view : findChildren<QTableView*>(Qt::FindDirectChildrenOnly))
-        if (auto* fixed = dynamic_cast<FixedCells*>(view))
-            fixed->LayOutNow();
-}
 
 // Places the fixed cells whenever the grid's area or a section's size changes.
 class FixedCellsKeeper : public QObject {
@@ -399,5 +386,4 @@ void TStringGrid::BeginUpdate() {
 void TStringGrid::EndUpdate() {
     model_->EndBatch();
     table_->setUpdatesEnabled(true);
-    static_cast<GridTable*>(table_)->LayOutNow();
 }
