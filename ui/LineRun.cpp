@@ -2,6 +2,7 @@
 #include "ui/LineRun.h"
 
 #include <algorithm>
+#include <barrier>
 #include <cstring>
 #include <sched.h>
 #include <thread>
@@ -29,11 +30,14 @@ QImage LayerImage(QSize pixels, qreal devicePixelRatio, const QRect& area) {
 }
 
 // Copies the non-zero (non-transparent) pixels of rows first..last of the area of a layer onto
-// the image.
-void CopyOpaqueRows(const QImage& layer, QImage& image, const QRect& area, int first, int last) {
+// an image, given by its pixels and the bytes of a row: threads that merge bands of one image
+// take its pixels once, before they start (QImage::scanLine on a shared image is not safe from
+// several threads at once).
+void CopyOpaqueRows(const QImage& layer, uchar* image, qsizetype bytesPerLine, const QRect& area,
+                    int first, int last) {
     const int left = area.left(), right = area.right();
     for (int y = first; y < last; ++y) {
-        auto* out = reinterpret_cast<quint32*>(image.scanLine(y));
+        auto* out = reinterpret_cast<quint32*>(image + y * bytesPerLine);
         const auto* in = reinterpret_cast<const quint32*>(layer.constScanLine(y));
         for (int x = left; x <= right; ++x)
             out[x] = in[x] != 0 ? in[x] : out[x];
@@ -83,37 +87,36 @@ LineMask LineRun::Mask(QSize pixels, qreal devicePixelRatio) const {
         return {mask, area};
     }
 
-    // Each thread draws its share of the lines into a layer of its own; then each merges a band
-    // of rows of every later layer into the first, which becomes the mask.
+    // Each thread draws its share of the lines into a layer of its own; once all have, each
+    // merges a band of rows of every later layer into the first, which becomes the mask.
     std::vector<QImage> layers(threads);
+    uchar* mask = nullptr;
+    qsizetype bytesPerLine = 0;
+    std::barrier drawn(threads, [&]() noexcept {
+        mask = layers[0].bits();
+        bytesPerLine = layers[0].bytesPerLine();
+    });
+    const long long rows = area.height();
     std::vector<std::thread> workers;
     workers.reserve(threads);
     for (unsigned t = 0; t < threads; ++t)
-        workers.emplace_back([this, &layers, pixels, devicePixelRatio, &area, t, threads] {
+        workers.emplace_back([&, t] {
             layers[t] = LayerImage(pixels, devicePixelRatio, area);
             DrawRange(layers[t], segments_.size() * t / threads,
                       segments_.size() * (t + 1) / threads);
-        });
-    for (std::thread& w : workers)
-        w.join();
-    workers.clear();
-    QImage& mask = layers[0];
-    // Detach now, on this thread, so that the bands below write into one buffer.
-    mask.bits();
-    const long long rows = area.height();
-    for (unsigned t = 0; t < threads; ++t)
-        workers.emplace_back([&layers, &mask, &area, rows, t, threads] {
+            drawn.arrive_and_wait();
             const int first = area.top() + static_cast<int>(rows * t / threads);
             const int last = area.top() + static_cast<int>(rows * (t + 1) / threads);
-            for (unsigned k = 1; k < layers.size(); ++k)
-                CopyOpaqueRows(layers[k], mask, area, first, last);
+            for (unsigned k = 1; k < threads; ++k)
+                CopyOpaqueRows(layers[k], mask, bytesPerLine, area, first, last);
         });
     for (std::thread& w : workers)
         w.join();
-    return {mask, area};
+    return {layers[0], area};
 }
 
 void LineRun::LayOver(const LineMask& mask, QImage& image) {
     const QRect area = mask.area & image.rect();
-    CopyOpaqueRows(mask.image, image, area, area.top(), area.bottom() + 1);
+    CopyOpaqueRows(mask.image, image.bits(), image.bytesPerLine(), area, area.top(),
+                   area.bottom() + 1);
 }
