@@ -325,7 +325,8 @@ int main(int argc, char** argv) {
     std::printf(
         "anchors: start-up and memory, a bare QWidget with the eleven buttons (no OpenGL);\n"
         "the pages, one bare QWebEngineView that, like the program, creates the shared\n"
-        "OpenGL context and loads the engine (from a module) at its first page\n");
+        "OpenGL context and loads the engine (from a module) at its first page, and that\n"
+        "Qt Quick composes as Qt chooses (the program has it compose its views in software)\n");
     std::printf("\n");
 
     const int inProcess = RunInProcess(runner, options.inProcess);

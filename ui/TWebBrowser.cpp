@@ -95,8 +95,24 @@ void CreateGlobalShareContext() {
     qInstallMessageHandler(previous);
 }
 
+// Qt Quick, which the engine's views are made of, composes them in software unless the
+// environment names a way (QT_QUICK_BACKEND, or QSG_RHI_BACKEND for one of the graphics APIs).
+// Composed through OpenGL, a view makes its window compose every frame of the whole window
+// through OpenGL too: each page window shown makes its native window again for it, sets up
+// contexts, compiles shaders and keeps about 13 MB of buffers, and with software OpenGL each
+// frame costs the program's thread, which the engine's own work waits for, several milliseconds.
+// In software the engine draws its pages without OpenGL as well, as it does already wherever
+// OpenGL is only software; the pages look the same to the pixel. The engine's initialisation
+// still needs the shared context.
+void ComposePagesInSoftware() {
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+        qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+}
+
 CreateWebEngineViewFunction LoadEngineModule() {
     static CreateWebEngineViewFunction create = [] {
+        ComposePagesInSoftware();
         CreateGlobalShareContext();
         // The engine's sandbox cannot run as root; a student's session keeps it.
         if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
@@ -201,10 +217,10 @@ bool TWebBrowser::TakeView() {
         if (free->home != this) {
             // Until this control's page has loaded, the view would show another window's page;
             // a cover in the control's own background hides it, as before a first page (the view
-            // itself stays shown, so that it can take the focus). The window it
-            // leaves composes through OpenGL for it, which costs the process about 13 MB for as
-            // long as the window's native window lives: it goes, and the next show makes a plain
-            // one.
+            // itself stays shown, so that it can take the focus). The window it leaves keeps
+            // its native window and the image it composes in (about 2 MB for a full-size window,
+            // 13 MB where a view makes it compose through OpenGL) for as long as the native
+            // window lives: it goes, and the next show makes a plain one.
             free->home = this;
             QWidget* oldWindow = view_->Widget()->window();
             view_->Widget()->setParent(Widget());

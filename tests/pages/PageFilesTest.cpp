@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -245,6 +248,12 @@ class PageFilesTest : public QObject {
                          "nothing covers the loaded page");
             QVERIFY(view && view->isVisible());
             QCOMPARE(view->geometry(), window->WebBrowser1->Widget()->rect());
+            // Qt Quick composes the view in software, so that its window composes no OpenGL
+            // frames and needs no OpenGL set-up or buffers when it is shown.
+            auto* quick = view->findChild<QQuickWidget*>();
+            QVERIFY(quick && quick->quickWindow()->rendererInterface());
+            QCOMPARE(quick->quickWindow()->rendererInterface()->graphicsApi(),
+                     QSGRendererInterface::Software);
             const std::string title = window->WebBrowser1->Title();
             QVERIFY(!title.empty());
             if (titles.count(window))
@@ -254,8 +263,8 @@ class PageFilesTest : public QObject {
                 QCOMPARE(TWebBrowser::ViewCount(), 1);
         }
         QCOMPARE(TWebBrowser::ViewCount(), views);
-        // A hidden window whose view has gone on composes nothing: its native window, made for
-        // the view's OpenGL, is given back.
+        // A hidden window whose view has gone on composes nothing: its native window and the
+        // image it composed in are given back.
         for (const auto& [name, entry] : windows) {
             PageForm* window = entry.first;
             const bool holdsView = ViewIn(window) != nullptr;
