@@ -229,7 +229,9 @@ class CanvasRasterTest : public QObject {
         std::vector<QPoint> vertices;
         for (int i = 0; i < 40; ++i)
             vertices.emplace_back(coordinate(random), coordinate(random) * 2 / 3);
-        const auto picture = [&](TCanvas& canvas) {
+        // The picture; drawn eagerly (its pixels asked for after every line), nothing of it can be
+        // prepared or skipped.
+        const auto draw = [&](TCanvas& canvas, bool eagerly) {
             canvas.SetPenColor(clBlack);
             canvas.SetPenWidth(1);
             canvas.MoveTo(140, 20);
@@ -239,9 +241,12 @@ class CanvasRasterTest : public QObject {
                 for (const QPoint& b : vertices) {
                     canvas.MoveTo(a.x(), a.y());
                     canvas.LineTo(b.x(), b.y());
+                    if (eagerly)
+                        canvas.Image();
                 }
             canvas.TextOut(150, 10, "40");
         };
+        const auto picture = [&](TCanvas& canvas) { draw(canvas, false); };
         TCanvas eager, lazy;
         for (TCanvas* canvas : {&eager, &lazy}) {
             canvas->Resize(400, 300, 1);
@@ -264,23 +269,7 @@ class CanvasRasterTest : public QObject {
         if (moveOneLine)
             vertices[7] = QPoint(395, 290);
         picture(lazy);
-        // Drawn one operation at a time, nothing can be prepared or skipped.
-        {
-            TCanvas& canvas = eager;
-            canvas.SetPenColor(clBlack);
-            canvas.SetPenWidth(1);
-            canvas.MoveTo(140, 20);
-            canvas.LineTo(140, 280);
-            canvas.Image();
-            canvas.SetPenWidth(2);
-            for (const QPoint& a : vertices)
-                for (const QPoint& b : vertices) {
-                    canvas.MoveTo(a.x(), a.y());
-                    canvas.LineTo(b.x(), b.y());
-                    canvas.Image();
-                }
-            canvas.TextOut(150, 10, "40");
-        }
+        draw(eager, true);
         const QString difference = Difference(eager.Image(), lazy.Image());
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QVERIFY(lazy.Ops() == eager.Ops());
