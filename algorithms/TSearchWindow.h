@@ -66,6 +66,7 @@ template <class Run> void TSearchWindow<Run>::Button1Click() {
         return;
     FillMatrixGrid(*StringGrid1, graph_);
     RefillChooser();
+    AnticipatePicture(TCanvas::Begin::AfterRepaint);
     RunChanged(GraphRunEvent::Reset);
 }
 

@@ -64,6 +64,7 @@ void TForm14::Button1Click() {
         RunChanged(GraphRunEvent::Reset);
         return;
     }
+    AnticipatePicture(TCanvas::Begin::Now);
     tree_.AcceptGraph(graph_.n);
     ShowLength();
     FillMatrixGrid(*StringGrid1, graph_);

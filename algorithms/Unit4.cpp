@@ -75,6 +75,7 @@ void TForm4::Button1Click() {
         return;
     RefillChooser();
     FillMatrixGrid(*StringGrid1, graph_);
+    AnticipatePicture(TCanvas::Begin::AfterRepaint);
     RunChanged(GraphRunEvent::Reset);
 }
 

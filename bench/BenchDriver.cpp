@@ -304,17 +304,20 @@ int main(int argc, char** argv) {
     if (!clicks.empty()) {
         const double floor = Median(bareClicks);
         std::printf("\nClick to screen, real X input (XTEST), until the window has stopped "
-                    "changing; n = 100, complete graph; median of %d processes, 3 clicks each "
-                    "where repeated; a bare button's click: %.1f ms\n",
+                    "changing; n = 100, complete graph; median and range over %d processes, 3 "
+                    "clicks each where repeated; a bare button's click: %.1f ms\n",
                     options.clickRuns, floor);
-        std::printf("| %-28s | %10s | %10s | %-6s |\n", "click", "ms", "goal", "");
-        std::printf("|------------------------------|------------|------------|--------|\n");
+        std::printf("| %-31s | %10s | %-11s | %10s | %-6s |\n", "click", "median ms", "range",
+                    "goal", "");
+        std::printf("|---------------------------------|------------|-------------|------------|"
+                    "--------|\n");
         for (const auto& [name, values] : clicks) {
             const double median = Median(values);
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
             const bool met = median <= 1000.0 / 60;
             missedGoal = missedGoal || !met;
-            std::printf("| %-28s | %10.1f | <= 16.7 ms | %-6s |\n", name.c_str(), median,
-                        met ? "met" : "MISSED");
+            std::printf("| %-31s | %10.1f | %4.1f-%-5.1f | <= 16.7 ms | %-6s |\n", name.c_str(),
+                        median, *low, *high, met ? "met" : "MISSED");
         }
         std::printf("\n");
     }

@@ -8,10 +8,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -20,29 +24,72 @@ namespace {
 constexpr std::int64_t QuietNs = 300'000'000;
 constexpr std::int64_t BoundNs = 5'000'000'000;
 
-std::vector<char> Grab(Display* display, const QRect& area) {
-    XImage* image = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(), area.width(),
-                              area.height(), AllPlanes, ZPixmap);
-    if (!image)
-        return {};
-    std::vector<char> bytes(
-        image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * image->height);
-    XDestroyImage(image);
-    return bytes;
-}
+// How long the probe rests between two looks at the screen, so that the program and the X server
+// have the processor to themselves for most of the time while the program answers.
+constexpr std::chrono::microseconds Rest{500};
 
-// Waits until the area has not changed for the quiet time; returns its pixels then.
-std::vector<char> Settled(Display* display, const QRect& area) {
-    std::vector<char> last = Grab(display, area);
+// The watched area's pixels, copied by the X server into memory shared with the probe: a look
+// costs the server one copy, and nothing goes through the connection.
+class ScreenArea {
+  public:
+    ScreenArea(Display* display, const QRect& area) : display_(display), area_(area) {
+        const int screen = DefaultScreen(display);
+        image_ =
+            XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
+                            ZPixmap, nullptr, &shm_, area.width(), area.height());
+        if (!image_)
+            return;
+        shm_.shmid =
+            ::shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height,
+                     IPC_CREAT | 0600);
+        shm_.shmaddr = image_->data = static_cast<char*>(::shmat(shm_.shmid, nullptr, 0));
+        shm_.readOnly = False;
+        XShmAttach(display, &shm_);
+        XSync(display, False);
+        // Gone once both sides have detached.
+        ::shmctl(shm_.shmid, IPC_RMID, nullptr);
+    }
+    ~ScreenArea() {
+        if (!image_)
+            return;
+        XShmDetach(display_, &shm_);
+        XSync(display_, False);
+        ::shmdt(shm_.shmaddr);
+        image_->data = nullptr;
+        XDestroyImage(image_);
+    }
+    ScreenArea(const ScreenArea&) = delete;
+    ScreenArea& operator=(const ScreenArea&) = delete;
+
+    // Looks at the area; true when it differs from the last look (the first look always does).
+    bool Changed() {
+        if (!image_ || !XShmGetImage(display_, DefaultRootWindow(display_), image_, area_.x(),
+                                     area_.y(), AllPlanes))
+            return false;
+        const std::size_t bytes = static_cast<std::size_t>(image_->bytes_per_line) * image_->height;
+        if (last_.size() == bytes && std::memcmp(last_.data(), image_->data, bytes) == 0)
+            return false;
+        last_.assign(image_->data, image_->data + bytes);
+        return true;
+    }
+
+  private:
+    Display* display_;
+    QRect area_;
+    XImage* image_ = nullptr;
+    XShmSegmentInfo shm_{};
+    std::vector<char> last_;
+};
+
+// Waits until the area has not changed for the quiet time.
+void Settle(ScreenArea& screen) {
+    screen.Changed();
     std::int64_t since = MonotonicNanoseconds();
     while (MonotonicNanoseconds() - since < QuietNs / 3) {
-        std::vector<char> now = Grab(display, area);
-        if (now != last) {
-            last = std::move(now);
+        std::this_thread::sleep_for(Rest);
+        if (screen.Changed())
             since = MonotonicNanoseconds();
-        }
     }
-    return last;
 }
 } // namespace
 
@@ -50,7 +97,8 @@ ClickProbe::ClickProbe() {
     ::XInitThreads();
     display_ = ::XOpenDisplay(nullptr);
     int event = 0, error = 0, major = 0, minor = 0;
-    if (display_ && !XTestQueryExtension(display_, &event, &error, &major, &minor)) {
+    if (display_ && (!XTestQueryExtension(display_, &event, &error, &major, &minor) ||
+                     !XShmQueryExtension(display_))) {
         ::XCloseDisplay(display_);
         display_ = nullptr;
     }
@@ -100,19 +148,20 @@ void ClickProbe::Run() {
 
 ClickProbe::Result ClickProbe::Perform(const Input& input) {
     Display* d = display_;
+    ScreenArea screen(d, input.watch);
     unsigned keycode = 0;
     if (input.click) {
         // The pointer arrives first, and the button is pressed, each with what it repaints
         // (hover, the pressed look); the clock starts at the release, which runs the click.
         XTestFakeMotionEvent(d, -1, input.click->x(), input.click->y(), CurrentTime);
         XFlush(d);
-        Settled(d, input.watch);
+        Settle(screen);
         XTestFakeButtonEvent(d, 1, True, CurrentTime);
         XFlush(d);
     } else {
         keycode = XKeysymToKeycode(d, XStringToKeysym(input.key.c_str()));
     }
-    const std::vector<char> before = Settled(d, input.watch);
+    Settle(screen);
     const std::int64_t start = MonotonicNanoseconds();
     if (input.click) {
         XTestFakeButtonEvent(d, 1, False, CurrentTime);
@@ -124,20 +173,21 @@ ClickProbe::Result ClickProbe::Perform(const Input& input) {
     XFlush(d);
 
     Result result;
-    std::vector<char> last = before;
     std::int64_t lastChange = 0;
     for (;;) {
         const std::int64_t now = MonotonicNanoseconds();
         if (now - start > BoundNs || (lastChange != 0 && now - lastChange > QuietNs))
             break;
-        std::vector<char> image = Grab(d, input.watch);
+        std::this_thread::sleep_for(Rest);
+        const bool changed = screen.Changed();
+        // The change happened after the look before and is counted at the end of this one, so
+        // that no figure comes out too small.
         const std::int64_t seen = MonotonicNanoseconds();
-        if (image != last) {
+        if (changed) {
             if (result.firstMs < 0)
                 result.firstMs = (seen - start) / 1e6;
             result.lastMs = (seen - start) / 1e6;
             lastChange = seen;
-            last = std::move(image);
         }
     }
     return result;

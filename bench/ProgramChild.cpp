@@ -123,13 +123,22 @@ QPoint Centre(TControl* control) {
     return w->mapToGlobal(w->rect().center());
 }
 
-QRect ScreenRect(TForm* form) {
+// A form's client area on the screen.
+ClickProbe::Input Watch(TForm* form) {
     QWidget* w = form->ClientWidget();
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return {{}, {}, QRect(w->mapToGlobal(QPoint(0, 0)), w->size())};
 }
 
 ClickProbe::Input ClickOn(TControl* control, TForm* form) {
-    return {Centre(control), {}, ScreenRect(form)};
+    ClickProbe::Input input = Watch(form);
+    input.click = Centre(control);
+    return input;
+}
+
+ClickProbe::Input Type(const std::string& key, TForm* form) {
+    ClickProbe::Input input = Watch(form);
+    input.key = key;
+    return input;
 }
 
 void RunClicks(ClickProbe& probe, std::vector<ClickStep> steps, std::size_t next) {
@@ -187,9 +196,7 @@ std::vector<ClickStep> GraphWindowClicks(const std::string& file) {
                                      box->lineEdit()->clear();
                                      box->lineEdit()->setFocus();
                                  },
-                                 [window] {
-                                     return ClickProbe::Input{{}, "1", ScreenRect(window)};
-                                 }});
+                                 [window] { return Type("1", window); }});
             } else if (r > 0) {
                 steps.push_back({name + "_reload_" + n, nothing,
                                  [window] { return ClickOn(window->Button1, window); }});

@@ -9,6 +9,7 @@
 #include "ui/TDialogs.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -263,6 +264,16 @@ void TGraphWindow::ShowNotStartedMessage() const {
 void TGraphWindow::ShowSolvedMessage() const {
     MessageDlg(design_.solvedMessage, TMsgDlgType::Information, TMsgDlgButtons::OK);
     RunChanged(GraphRunEvent::Solved);
+}
+
+void TGraphWindow::AnticipatePicture(TCanvas::Begin begin) {
+    Canvas()->Anticipate(
+        [this](TCanvas& canvas) {
+            auto scratch = std::make_unique<GraphPicture>();
+            DrawGraphPicture(canvas, Width(), Height(), graph_, EdgeTestFor(design_.rule),
+                             VertexSquares::None, 0, *scratch);
+        },
+        begin);
 }
 
 void TGraphWindow::DrawPicture(VertexSquares squares, int start) {

@@ -79,6 +79,9 @@ class TGraphWindow : public TForm {
     void ShowSolvedMessage() const;
 
     void DrawPicture(VertexSquares squares, int start);
+    // Stroking a complete graph's edges takes longer than a frame: once a graph is read, they are
+    // begun on other threads for the picture that the load or the choice of a start vertex draws.
+    void AnticipatePicture(TCanvas::Begin begin);
     void RunChanged(GraphRunEvent event) const {
         if (OnRunChanged)
             OnRunChanged(event);

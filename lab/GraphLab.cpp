@@ -212,6 +212,7 @@ void GraphLab::RunChanged(GraphRunEvent event) {
     case GraphRunEvent::Reset:
         checkpoint_.reset();
         trace_.reset();
+        pendingTrace_.reset();
         steps_ = 0;
         break;
     case GraphRunEvent::Started:
@@ -246,8 +247,17 @@ void GraphLab::Started() {
     } else {
         start.vertex = std::stoi(window_->Chooser()->Text());
     }
-    trace_ = BuildRunTrace(algorithm_, window_->Graph(), start);
+    trace_.reset();
+    pendingTrace_ = PendingTrace{std::make_unique<TGraphData>(window_->Graph()), start};
     traceFile_ = window_->Edit1->Text();
+}
+
+const std::optional<RunTrace>& GraphLab::Trace() const {
+    if (pendingTrace_) {
+        trace_ = BuildRunTrace(algorithm_, *pendingTrace_->graph, pendingTrace_->start);
+        pendingTrace_.reset();
+    }
+    return trace_;
 }
 
 void GraphLab::StepBack() {
@@ -297,15 +307,16 @@ void GraphLab::ShowTraceWindow() {
 void GraphLab::UpdateTraceWindow() {
     if (!traceWindow_)
         return;
-    if (!trace_) {
+    const std::optional<RunTrace>& trace = Trace();
+    if (!trace) {
         traceWindow_->ShowIdle(algorithm_ == TraceAlgorithm::SpanningTree
                                    ? "Нажмите «ввести матрицу», чтобы начать."
                                    : "Выберите начальную вершину, чтобы начать.");
         return;
     }
-    const int last = static_cast<int>(trace_->steps.size()) - 1;
+    const int last = static_cast<int>(trace->steps.size()) - 1;
     const int k = solved_ ? last : std::min(steps_, last);
-    traceWindow_->ShowStep(trace_->steps[static_cast<std::size_t>(k)], k, trace_->StepCount());
+    traceWindow_->ShowStep(trace->steps[static_cast<std::size_t>(k)], k, trace->StepCount());
 }
 
 // Beside the graph window where the screen has room, on its right or its left; otherwise at the
@@ -383,7 +394,8 @@ void GraphLab::SavePicture() {
 }
 
 void GraphLab::SaveTrace() {
-    if (!trace_) {
+    const std::optional<RunTrace>& trace = Trace();
+    if (!trace) {
         MessageDlg("Алгоритм ещё не начат: сохранять пока нечего.", TMsgDlgType::Information,
                    TMsgDlgButtons::OK);
         return;
@@ -393,8 +405,8 @@ void GraphLab::SaveTrace() {
     if (!choice)
         return;
     const std::string text = choice->second
-                                 ? TraceCsv(*trace_)
-                                 : TraceHtml(window_->Caption() + ": " + traceFile_, *trace_);
+                                 ? TraceCsv(*trace)
+                                 : TraceHtml(window_->Caption() + ": " + traceFile_, *trace);
     if (!WriteFile(choice->path, QByteArray::fromStdString(text)))
         CannotWrite(choice->path);
 }

@@ -67,7 +67,7 @@ class GraphLab : public QObject {
 
     // Presses since the start of the current run, and that run's trace; none without a run.
     int Steps() const { return steps_; }
-    const std::optional<RunTrace>& Trace() const { return trace_; }
+    const std::optional<RunTrace>& Trace() const;
     AlgorithmTraceWindow* TraceWindow() const { return traceWindow_.get(); }
 
     // Tests answer the file dialogs; the real ones are Qt's.
@@ -92,7 +92,14 @@ class GraphLab : public QObject {
     TGraphWindow* window_;
     TraceAlgorithm algorithm_;
     std::optional<Checkpoint> checkpoint_;
-    std::optional<RunTrace> trace_;
+    // The trace is worked out when it is first shown or saved, not in the click that starts the
+    // run: a whole run at 100 vertices takes a few milliseconds. Until then, what it starts from.
+    struct PendingTrace {
+        std::unique_ptr<TGraphData> graph;
+        TraceStart start;
+    };
+    mutable std::optional<PendingTrace> pendingTrace_;
+    mutable std::optional<RunTrace> trace_;
     std::string traceFile_;
     int steps_ = 0;
     bool solved_ = false;

@@ -11,7 +11,7 @@ DSTUTOR_PACKAGES=(
 )
 DSTUTOR_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth openbox libx11-dev libxtst-dev
+    xvfb xauth openbox libx11-dev libxtst-dev libxext-dev
     dpkg-dev file appstream desktop-file-utils lintian
     python3-pyatspi at-spi2-core dbus-daemon
     qt6-svg-dev

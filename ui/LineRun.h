@@ -17,6 +17,13 @@
 // Qt a few microseconds a line, so a long run's mask is drawn on several threads, each into a
 // layer of its own, and the layers are merged; and the canvas keeps the last mask, since the
 // same picture comes back whenever a start vertex is chosen.
+// The lines of a run alone, on an image of the canvas image's size, ratio and format: within the
+// area the lines can reach, transparent where no line went; outside it, never written or read.
+struct LineMask {
+    QImage image;
+    QRect area; // in device pixels
+};
+
 class LineRun {
   public:
     // From this many lines on, a run is drawn through a mask, on several threads.
@@ -34,14 +41,16 @@ class LineRun {
 
     // Draws the lines one after another with the painter and the pen it holds.
     void Draw(QPainter& painter) const { DrawRange(painter, 0, segments_.size()); }
-    // The lines of an opaque run alone, on a transparent image of the given size and ratio in
+    // The mask of an opaque run, for an image of the given size and ratio in
     // Format_ARGB32_Premultiplied.
-    QImage Mask(QSize pixels, qreal devicePixelRatio) const;
+    LineMask Mask(QSize pixels, qreal devicePixelRatio) const;
     // Lays a mask over an image of the same size and format: its non-transparent pixels replace
     // the image's.
-    static void LayOver(const QImage& mask, QImage& image);
+    static void LayOver(const LineMask& mask, QImage& image);
 
   private:
+    // The device pixels that the lines can reach, within an image of the given size.
+    QRect Reach(QSize pixels, qreal devicePixelRatio) const;
     void DrawRange(QPainter& painter, std::size_t from, std::size_t to) const;
     void DrawRange(QImage& image, std::size_t from, std::size_t to) const;
 

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <unordered_map>
@@ -60,9 +61,42 @@ Segment SegmentOf(const TCanvasOp& op) {
         std::swap(from, to);
     return {from.first, from.second, to.first, to.second};
 }
+
+// The run that starts with the line ops[i]: it and the lines of the same pen that follow it, each
+// segment once when the pen is opaque. Returns the index after the run.
+std::size_t CollectRun(const std::vector<TCanvasOp>& ops, std::size_t i, LineRun& run,
+                       std::unordered_set<Segment, SegmentHash>& drawn) {
+    const TCanvasOp& first = ops[i];
+    drawn.clear();
+    for (; i < ops.size() && ops[i].kind == TCanvasOp::Kind::Line && ops[i].color == first.color &&
+           ops[i].width == first.width;
+         ++i) {
+        const TCanvasOp& line = ops[i];
+        if (drawn.insert(SegmentOf(line)).second || !run.Opaque())
+            run.Add(line.x1, line.y1, line.x2, line.y2);
+    }
+    return i;
+}
+
+bool DrawnThroughMask(const LineRun& run) {
+    return run.Size() >= LineRun::ParallelLength && run.Opaque();
+}
 } // namespace
 
-TCanvas::TCanvas() = default;
+namespace {
+// How long a form must go without repainting before masks prepared for a later click begin.
+constexpr int QuietBeforePreparing = 16;
+} // namespace
+
+TCanvas::TCanvas() {
+    beginPrepared_.setSingleShot(true);
+    beginPrepared_.setInterval(QuietBeforePreparing);
+    QObject::connect(&beginPrepared_, &QTimer::timeout, [this] {
+        for (Prepared& prepared : prepared_)
+            if (!prepared.mask.valid())
+                BeginMask(prepared);
+    });
+}
 
 std::size_t TCanvas::AreaHash::operator()(const std::array<int, 4>& a) const noexcept {
     return HashInts(a);
@@ -83,6 +117,7 @@ QColor TCanvas::Resolve(TColor color) const {
 }
 
 void TCanvas::Changed(const QRect& area) {
+    drawnBounds_ |= area;
     if (!OnChanged)
         return;
     if (!overflow_.isNull()) {
@@ -102,6 +137,9 @@ void TCanvas::Changed(const QRect& area) {
 void TCanvas::Painted() {
     reported_.clear();
     overflow_ = QRect();
+    if (std::any_of(prepared_.begin(), prepared_.end(),
+                    [](const Prepared& p) { return !p.mask.valid(); }))
+        beginPrepared_.start();
 }
 
 void TCanvas::Resize(int width, int height, qreal devicePixelRatio) {
@@ -112,7 +150,8 @@ void TCanvas::Resize(int width, int height, qreal devicePixelRatio) {
     // What was drawn at the old size stays clipped to it.
     Rasterise();
     lastRun_ = LineRun();
-    lastRunMask_ = QImage();
+    lastRunMask_ = LineMask();
+    prepared_.clear();
     pixels_ = pixels;
     devicePixelRatio_ = devicePixelRatio;
     if (image_.isNull())
@@ -162,26 +201,12 @@ void TCanvas::Rasterise() {
         const QColor color = Resolve(op.color);
         switch (op.kind) {
         case TCanvasOp::Kind::Line: {
-            // The run: this line and the lines of the same pen that follow it.
-            std::size_t end = i;
-            while (end < ops_.size() && ops_[end].kind == TCanvasOp::Kind::Line &&
-                   ops_[end].color == op.color && ops_[end].width == op.width)
-                ++end;
             LineRun run(color, op.width);
-            drawn.clear();
-            for (; i < end; ++i) {
-                const TCanvasOp& line = ops_[i];
-                if (drawn.insert(SegmentOf(line)).second || color.alpha() != 255)
-                    run.Add(line.x1, line.y1, line.x2, line.y2);
-            }
-            if (run.Size() >= LineRun::ParallelLength && run.Opaque()) {
+            i = CollectRun(ops_, i, run, drawn);
+            if (DrawnThroughMask(run)) {
                 painter.reset();
-                if (!run.SameLines(lastRun_) || lastRunMask_.size() != surface.size() ||
-                    lastRunMask_.devicePixelRatio() != surface.devicePixelRatio()) {
-                    lastRunMask_ = run.Mask(surface.size(), surface.devicePixelRatio());
-                    lastRun_ = std::move(run);
-                }
-                LineRun::LayOver(lastRunMask_, surface);
+                LineRun::LayOver(
+                    RunMask(std::move(run), surface.size(), surface.devicePixelRatio()), surface);
             } else {
                 QPainter& p = paint();
                 p.setPen(QPen(color, op.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -211,6 +236,67 @@ void TCanvas::Rasterise() {
     rasterised_ = ops_.size();
 }
 
+LineMask TCanvas::RunMask(LineRun run, QSize pixels, qreal devicePixelRatio) {
+    const QImage& last = lastRunMask_.image;
+    if (run.SameLines(lastRun_) && last.size() == pixels &&
+        last.devicePixelRatio() == devicePixelRatio)
+        return lastRunMask_;
+    LineMask mask;
+    for (auto p = prepared_.begin(); p != prepared_.end(); ++p) {
+        if (p->pixels == pixels && p->devicePixelRatio == devicePixelRatio &&
+            run.SameLines(p->run)) {
+            // One not begun yet is drawn here and now.
+            if (p->mask.valid())
+                mask = p->mask.get();
+            prepared_.erase(p);
+            break;
+        }
+    }
+    if (mask.image.isNull())
+        mask = run.Mask(pixels, devicePixelRatio);
+    lastRun_ = std::move(run);
+    lastRunMask_ = mask;
+    return mask;
+}
+
+void TCanvas::Anticipate(const std::function<void(TCanvas&)>& draw, Begin begin) {
+    TCanvas scratch;
+    scratch.pixels_ = pixels_;
+    scratch.devicePixelRatio_ = devicePixelRatio_;
+    scratch.font_ = font_;
+    scratch.palette_ = palette_;
+    draw(scratch);
+    // Masks prepared before and not taken are for drawings that did not come.
+    prepared_.clear();
+    std::unordered_set<Segment, SegmentHash> drawn;
+    const std::vector<TCanvasOp>& ops = scratch.ops_;
+    for (std::size_t i = 0; i < ops.size();) {
+        if (ops[i].kind != TCanvasOp::Kind::Line) {
+            ++i;
+            continue;
+        }
+        LineRun run(Resolve(ops[i].color), ops[i].width);
+        i = CollectRun(ops, i, run, drawn);
+        if (!DrawnThroughMask(run) || (run.SameLines(lastRun_) && !lastRunMask_.image.isNull()))
+            continue;
+        prepared_.push_back({std::move(run), pixels_, devicePixelRatio_, {}});
+        if (begin == Begin::Now)
+            BeginMask(prepared_.back());
+    }
+}
+
+std::size_t TCanvas::BegunMasks() const {
+    return static_cast<std::size_t>(std::count_if(
+        prepared_.begin(), prepared_.end(), [](const Prepared& p) { return p.mask.valid(); }));
+}
+
+void TCanvas::BeginMask(Prepared& prepared) {
+    prepared.mask = std::async(std::launch::async, [run = prepared.run, pixels = prepared.pixels,
+                                                    ratio = prepared.devicePixelRatio] {
+                        return run.Mask(pixels, ratio);
+                    }).share();
+}
+
 void TCanvas::MoveTo(int x, int y) {
     penX_ = x;
     penY_ = y;
@@ -234,8 +320,11 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     ops_.push_back({TCanvasOp::Kind::Text, clBlack, penWidth_, x, y, x, y, text});
     const QFontMetrics metrics(font_);
-    Changed(QRect(x, y, metrics.horizontalAdvance(QString::fromStdString(text)) + 2,
-                  metrics.height() + 2));
+    // Laying the text out to measure it costs more than recording it; with nobody to report to
+    // (a scratch canvas), the rest of the row stands for its width.
+    const int width = OnChanged ? metrics.horizontalAdvance(QString::fromStdString(text)) + 2
+                                : qMax(0, qCeil(pixels_.width() / devicePixelRatio_) - x);
+    Changed(QRect(x, y, width, metrics.height() + 2));
 }
 
 TCanvas::State TCanvas::Save() {
@@ -263,9 +352,14 @@ void TCanvas::Restore(const State& state) {
 void TCanvas::Wipe() {
     ops_.clear();
     rasterised_ = 0;
+    const QRect drawn = std::exchange(drawnBounds_, QRect());
     if (image_.isNull())
         return;
-    const QRect all(QPoint(0, 0), image_.deviceIndependentSize().toSize());
+    // Only where something was drawn does the image change.
+    const QRect changed = drawn & QRect(QPoint(0, 0), image_.deviceIndependentSize().toSize());
     image_ = QImage();
-    Changed(all);
+    if (changed.isEmpty())
+        return;
+    Changed(changed);
+    drawnBounds_ = QRect();
 }

@@ -7,9 +7,12 @@
 #include <QFont>
 #include <QImage>
 #include <QPalette>
+#include <QTimer>
 
 #include <array>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -31,6 +34,18 @@ class TCanvas {
 
     // Forgets every drawing: the image turns transparent and the record empties.
     void Wipe();
+
+    // Prepares for a drawing expected soon (a picture that this click or the next one draws):
+    // draw runs on a scratch canvas of this one's size, and the masks of its long runs of lines
+    // are begun on other threads, at once or once the form has repainted and then not repainted
+    // for a frame (so that they take no processor time from what this click shows). When this
+    // canvas later rasterises the very same run, it takes the mask prepared; anything else is drawn
+    // as usual. Neither the record nor the pixels depend on whether a drawing was prepared.
+    enum class Begin { Now, AfterRepaint };
+    void Anticipate(const std::function<void(TCanvas&)>& draw, Begin begin);
+    // Masks prepared and not taken yet, and of them those begun.
+    std::size_t PreparedMasks() const { return prepared_.size(); }
+    std::size_t BegunMasks() const;
 
     // Everything the canvas holds: the record, its pixels and the pen. Putting a state back
     // shows exactly what was shown when it was taken.
@@ -82,10 +97,26 @@ class TCanvas {
     std::unordered_set<std::array<int, 4>, AreaHash> reported_;
     // Past a few hundred separate areas (a whole picture), one growing area is reported instead.
     QRect overflow_;
+    // Where anything has been drawn since the last wipe: all that a wipe changes.
+    QRect drawnBounds_;
+    // The mask of a long run, for this image's size: the last one made, the one prepared, or a
+    // new one.
+    LineMask RunMask(LineRun run, QSize pixels, qreal devicePixelRatio);
+
     // The last long run of lines and its mask: a picture drawn again after a wipe lays the
     // mask over instead of stroking every line again.
     LineRun lastRun_;
-    QImage lastRunMask_;
+    LineMask lastRunMask_;
+    // Masks begun by Anticipate (or waiting for the next repaint to begin), with their runs.
+    struct Prepared {
+        LineRun run;
+        QSize pixels;
+        qreal devicePixelRatio = 1;
+        std::shared_future<LineMask> mask;
+    };
+    static void BeginMask(Prepared& prepared);
+    std::vector<Prepared> prepared_;
+    QTimer beginPrepared_;
     QFont font_;
     QPalette palette_;
     std::vector<TCanvasOp> ops_;

@@ -94,22 +94,32 @@ class CanvasRasterTest : public QObject {
     // Long runs of one pen take the threaded path when drawn at once; drawn one line at a time
     // they cannot. The runs overlap, cross each other and the squares between them, and come
     // back over lines already drawn, as a complete graph's picture does.
+    // A mask covers only the area its lines can reach: runs across the whole canvas and over its
+    // edges, and runs kept to a corner, whose area's edges lie inside the image.
     void longRunsMatchDrawingLineByLine_data() {
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("width");
         QTest::addColumn<qreal>("ratio");
-        QTest::newRow("below the threaded length, 2 px") << 300 << 2 << qreal(1);
-        QTest::newRow("complete graph, 2 px") << 2000 << 2 << qreal(1);
-        QTest::newRow("complete graph, 1 px") << 2000 << 1 << qreal(1);
-        QTest::newRow("complete graph, 3 px") << 1200 << 3 << qreal(1);
-        QTest::newRow("complete graph, 2 px, device pixel ratio 2") << 1200 << 2 << qreal(2);
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("below the threaded length, 2 px") << 300 << 2 << qreal(1) << -5 << 205;
+        QTest::newRow("complete graph, 2 px") << 2000 << 2 << qreal(1) << -5 << 205;
+        QTest::newRow("complete graph, 1 px") << 2000 << 1 << qreal(1) << -5 << 205;
+        QTest::newRow("complete graph, 3 px") << 1200 << 3 << qreal(1) << -5 << 205;
+        QTest::newRow("complete graph, 2 px, device pixel ratio 2")
+            << 1200 << 2 << qreal(2) << -5 << 205;
+        QTest::newRow("in a corner, 2 px") << 1000 << 2 << qreal(1) << 101 << 163;
+        QTest::newRow("in a corner, 3 px, device pixel ratio 2")
+            << 1000 << 3 << qreal(2) << 97 << 171;
     }
     void longRunsMatchDrawingLineByLine() {
         QFETCH(int, lines);
         QFETCH(int, width);
         QFETCH(qreal, ratio);
+        QFETCH(int, low);
+        QFETCH(int, high);
         std::mt19937 random(lines * 10 + width);
-        std::uniform_int_distribution<int> coordinate(-5, 205);
+        std::uniform_int_distribution<int> coordinate(low, high);
         TCanvas eager, lazy;
         for (TCanvas* canvas : {&eager, &lazy})
             canvas->Resize(200, 150, ratio);
@@ -192,6 +202,80 @@ class CanvasRasterTest : public QObject {
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // A picture expected soon is stroked ahead, on other threads; when it comes, its pixels and
+    // record are those of drawing it line by line. A prepared mask is taken only for the very
+    // same lines at the same size, and one not yet begun is not waited for.
+    void anticipatedPictureMatchesDrawingLineByLine_data() {
+        QTest::addColumn<bool>("now");
+        QTest::addColumn<bool>("repaint");
+        QTest::addColumn<bool>("moveOneLine");
+        QTest::addColumn<bool>("resize");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("begun at once") << true << false << false << false << true;
+        QTest::newRow("begun after a repaint") << false << true << false << false << true;
+        QTest::newRow("not begun: no repaint came") << false << false << false << false << true;
+        QTest::newRow("another picture came") << true << false << true << false << false;
+        QTest::newRow("the canvas was resized") << true << false << false << true << true;
+    }
+    void anticipatedPictureMatchesDrawingLineByLine() {
+        QFETCH(bool, now);
+        QFETCH(bool, repaint);
+        QFETCH(bool, moveOneLine);
+        QFETCH(bool, resize);
+        QFETCH(bool, taken);
+        // A complete graph of 40 vertices, each edge both ways, on axes of a thinner pen.
+        std::mt19937 random(40);
+        std::uniform_int_distribution<int> coordinate(150, 390);
+        std::vector<QPoint> vertices;
+        for (int i = 0; i < 40; ++i)
+            vertices.emplace_back(coordinate(random), coordinate(random) * 2 / 3);
+        // The picture; drawn eagerly (its pixels asked for after every line), nothing of it can be
+        // prepared or skipped.
+        const auto draw = [&](TCanvas& canvas, bool eagerly) {
+            canvas.SetPenColor(clBlack);
+            canvas.SetPenWidth(1);
+            canvas.MoveTo(140, 20);
+            canvas.LineTo(140, 280);
+            canvas.SetPenWidth(2);
+            for (const QPoint& a : vertices)
+                for (const QPoint& b : vertices) {
+                    canvas.MoveTo(a.x(), a.y());
+                    canvas.LineTo(b.x(), b.y());
+                    if (eagerly)
+                        canvas.Image();
+                }
+            canvas.TextOut(150, 10, "40");
+        };
+        const auto picture = [&](TCanvas& canvas) { draw(canvas, false); };
+        TCanvas eager, lazy;
+        for (TCanvas* canvas : {&eager, &lazy}) {
+            canvas->Resize(400, 300, 1);
+            canvas->SetPenColor(clRed);
+            canvas->SetPenWidth(3);
+            canvas->Rectangle(200, 100, 300, 200);
+        }
+        lazy.Image();
+        lazy.Anticipate(picture, now ? TCanvas::Begin::Now : TCanvas::Begin::AfterRepaint);
+        QCOMPARE(lazy.PreparedMasks(), std::size_t(1));
+        QCOMPARE(lazy.BegunMasks(), std::size_t(now ? 1 : 0));
+        if (repaint) {
+            lazy.Painted();
+            QTRY_COMPARE_WITH_TIMEOUT(lazy.BegunMasks(), std::size_t(1), 5000);
+        }
+        if (resize)
+            for (TCanvas* canvas : {&eager, &lazy})
+                canvas->Resize(420, 300, 1);
+        QCOMPARE(lazy.PreparedMasks(), std::size_t(resize ? 0 : 1));
+        if (moveOneLine)
+            vertices[7] = QPoint(395, 290);
+        picture(lazy);
+        draw(eager, true);
+        const QString difference = Difference(eager.Image(), lazy.Image());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(lazy.Ops() == eager.Ops());
+        QCOMPARE(lazy.PreparedMasks(), std::size_t(taken || resize ? 0 : 1));
+    }
+
     // A whole picture is reported to the window as a few growing areas, not one per line; what
     // is reported still covers every line, and after a repaint a step's squares are reported
     // on their own again.
@@ -226,6 +310,25 @@ class CanvasRasterTest : public QObject {
         QCOMPARE(reports.size(), std::size_t(2));
         QVERIFY(reports[0].contains(QRect(10, 10, 5, 5)));
         QVERIFY(!reports[0].contains(QRect(30, 10, 5, 5)));
+
+        // A wipe changes what was drawn, and only that: the controls beside a picture are not
+        // repainted for it.
+        canvas.Image();
+        canvas.Painted();
+        reports.clear();
+        canvas.Wipe();
+        QCOMPARE(reports.size(), std::size_t(1));
+        for (const QRect& line : lines)
+            QVERIFY(reports[0].contains(line));
+        QVERIFY(reports[0].contains(QRect(10, 10, 25, 5)));
+        canvas.Rectangle(300, 200, 310, 210);
+        canvas.Image();
+        canvas.Painted();
+        reports.clear();
+        canvas.Wipe();
+        QCOMPARE(reports.size(), std::size_t(1));
+        QVERIFY(reports[0].contains(QRect(300, 200, 11, 11)));
+        QVERIFY2(!reports[0].contains(QRect(20, 20, 1, 1)), "a wipe repaints the whole canvas");
     }
 };
 
