@@ -9,11 +9,13 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -24,6 +26,18 @@ constexpr int DefaultRowHeight = 24;
 // window that is hidden, beside the control that really has the focus; so a hidden grid keeps no
 // current cell, and gets its own back when shown (it paints nothing while the grid is unfocused).
 class GridTable : public QTableView {
+  public:
+    // At the end of a batch of updates: the view and its fixed cells lay themselves out now for
+    // the new numbers and sizes of sections (the sizes given while the header's signals were held
+    // back), as Qt would on timers of its own after the batch's repaint, repainting again.
+    void CatchUp() {
+        executeDelayedItemsLayout();
+        updateGeometries();
+        if (OnCatchUp)
+            OnCatchUp();
+    }
+    std::function<void()> OnCatchUp;
+
   protected:
     void hideEvent(QHideEvent* event) override {
         QTableView::hideEvent(event);
@@ -95,6 +109,17 @@ class FixedCells : public QTableView {
             setRowHeight(row, grid_->rowHeight(row));
     }
 
+    // Every section at once, laid out at once (see GridTable::CatchUp).
+    void SyncAll() {
+        {
+            const QSignalBlocker columns(horizontalHeader()), rows(verticalHeader());
+            SyncColumns(0, grid_->model()->columnCount() - 1);
+            SyncRows(0, grid_->model()->rowCount() - 1);
+        }
+        executeDelayedItemsLayout();
+        updateGeometries();
+    }
+
     void scrollTo(const QModelIndex&, ScrollHint) override {}
 
   protected:
@@ -118,15 +143,13 @@ class FixedCells : public QTableView {
 // Places the fixed cells whenever the grid's area or a section's size changes.
 class FixedCellsKeeper : public QObject {
   public:
-    FixedCellsKeeper(QTableView* grid) : QObject(grid), grid_(grid) {
+    FixedCellsKeeper(GridTable* grid) : QObject(grid), grid_(grid) {
         for (auto part :
              {FixedCells::Part::Column, FixedCells::Part::Row, FixedCells::Part::Corner})
             parts_.push_back(new FixedCells(grid, part));
         // The grid may have been filled and sized before its fixed cells were made.
-        const int columns = grid->model()->columnCount(), rows = grid->model()->rowCount();
         for (FixedCells* part : parts_) {
-            part->SyncColumns(0, columns - 1);
-            part->SyncRows(0, rows - 1);
+            part->SyncAll();
             part->setPalette(grid->palette());
             part->setFont(grid->font());
             part->raise();
@@ -134,6 +157,11 @@ class FixedCellsKeeper : public QObject {
         }
         grid->viewport()->installEventFilter(this);
         grid->installEventFilter(this);
+        grid->OnCatchUp = [this] {
+            for (FixedCells* part : parts_)
+                part->SyncAll();
+            Place();
+        };
         QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
                          [this](int col) {
                              for (FixedCells* part : parts_)
@@ -343,7 +371,7 @@ TStringGrid::TStringGrid(TForm* owner, const std::string& name)
     model_->SetColumnCount(5);
     model_->SetRowCount(5);
     // The fixed cells are three more views over the grid, which only the screen shows.
-    QTableView* table = table_;
+    auto* table = static_cast<GridTable*>(table_);
     WhenFirstShown(table, [table] { new FixedCellsKeeper(table); });
 }
 
@@ -376,10 +404,14 @@ int TStringGrid::ColWidth(int col) const {
 int TStringGrid::RowHeight(int row) const {
     return table_->rowHeight(row);
 }
+// Qt's views answer each section's new size on a timer of their own, after the repaint that ends a
+// batch, and then repaint again; within a batch they are told once, at its end.
 void TStringGrid::SetColWidth(int col, int width) {
+    const QSignalBlocker hold(batching_ ? table_->horizontalHeader() : nullptr);
     table_->setColumnWidth(col, width);
 }
 void TStringGrid::SetRowHeight(int row, int height) {
+    const QSignalBlocker hold(batching_ ? table_->verticalHeader() : nullptr);
     table_->setRowHeight(row, height);
 }
 
@@ -393,8 +425,11 @@ bool TStringGrid::VerticalScrollBarShown() const {
 void TStringGrid::BeginUpdate() {
     table_->setUpdatesEnabled(false);
     model_->BeginBatch();
+    batching_ = true;
 }
 void TStringGrid::EndUpdate() {
     model_->EndBatch();
+    batching_ = false;
+    static_cast<GridTable*>(table_)->CatchUp();
     table_->setUpdatesEnabled(true);
 }

@@ -36,4 +36,5 @@ class TStringGrid : public TControl {
   private:
     QTableView* table_;
     GridModel* model_;
+    bool batching_ = false;
 };

@@ -472,6 +472,47 @@ class ToolkitTest : public QObject {
         QCOMPARE(combo->Text(), std::string("2"));
     }
 
+    // A graph's load grows the grid and sizes all its sections at once: its cells repaint once,
+    // not once for the fill and again when Qt's views catch up with the new sizes.
+    void gridGrownInOneUpdateRepaintsOnce() {
+        TStringGrid* grid = a->AddGrid("StringGrid1");
+        grid->SetBounds(10, 10, 360, 220);
+        a->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(a->ClientWidget()));
+        Settle();
+        auto* view = static_cast<QAbstractScrollArea*>(grid->Widget());
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        std::vector<QWidget*> viewports{view->viewport()};
+        for (auto* part : view->findChildren<QAbstractScrollArea*>())
+            if (part->isVisible())
+                viewports.push_back(part->viewport());
+        for (QWidget* viewport : viewports)
+            viewport->installEventFilter(&counter);
+        const int n = 100;
+        grid->BeginUpdate();
+        grid->SetColCount(n + 1);
+        grid->SetRowCount(n + 1);
+        for (int i = 0; i <= n; ++i) {
+            grid->SetColWidth(i, 35);
+            grid->SetRowHeight(i, 35);
+        }
+        for (int i = 0; i <= n; ++i)
+            for (int j = 0; j <= n; ++j)
+                grid->SetCell(i, j, std::to_string(i * j));
+        grid->EndUpdate();
+        for (int i = 0; i < 10; ++i)
+            Settle();
+        QCOMPARE(counter.paints, int(viewports.size()));
+        QVERIFY(grid->HorizontalScrollBarShown());
+        QCOMPARE(grid->ColWidth(n), 35);
+    }
+
     // The grid's first row and column stay where they are however far its cells are scrolled.
     void gridHeadersStayWhenScrolled() {
         TStringGrid* grid = a->AddGrid("StringGrid1");
