@@ -81,9 +81,7 @@ std::size_t CollectRun(const std::vector<TCanvasOp>& ops, std::size_t i, LineRun
 bool DrawnThroughMask(const LineRun& run) {
     return run.Size() >= LineRun::ParallelLength && run.Opaque();
 }
-} // namespace
 
-namespace {
 // How long a form must go without repainting before masks prepared for a later click begin.
 constexpr int QuietBeforePreparing = 16;
 } // namespace
@@ -361,5 +359,6 @@ void TCanvas::Wipe() {
     if (changed.isEmpty())
         return;
     Changed(changed);
+    // Reporting the wiped area is not a drawing.
     drawnBounds_ = QRect();
 }
