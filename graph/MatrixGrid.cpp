@@ -7,6 +7,8 @@
 #include "ui/TStringGrid.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr int CellSize = 35;
@@ -50,8 +52,17 @@ void FillMatrixGrid(TStringGrid& grid, const TGraphData& graph) {
     grid.SetRowCount(n + 1);
     WriteHeaders(grid, n);
     SizeMatrixGrid(grid, n);
+    // The matrix of an undirected graph is symmetric: below the diagonal, an equal value has its
+    // text already, from above it.
+    const auto at = [n](int i, int j) { return static_cast<std::size_t>(i) * (n + 1) + j; };
+    std::vector<std::string> texts(at(n, n) + 1);
     for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            grid.SetCell(i, j, MatrixCellText(graph.a[i][j], separator));
+        for (int j = 1; j <= n; ++j) {
+            std::string& text = texts[at(i, j)];
+            text = j < i && graph.a[j][i] == graph.a[i][j]
+                       ? texts[at(j, i)]
+                       : MatrixCellText(graph.a[i][j], separator);
+            grid.SetCell(i, j, text);
+        }
     grid.EndUpdate();
 }

@@ -28,8 +28,41 @@ struct RectKeyHash {
     std::size_t operator()(const RectKey& k) const noexcept { return HashInts(k); }
 };
 using Segment = std::array<int, 4>;
-struct SegmentHash {
-    std::size_t operator()(const Segment& s) const noexcept { return HashInts(s); }
+
+// The segments of a run, each once. A picture's run has thousands of lines: one flat table with
+// open addressing spares an allocation and a pointer chase for each of them.
+class SegmentSet {
+  public:
+    // Empties the set and makes room for this many segments.
+    void Reset(std::size_t expected) {
+        bits_ = 4;
+        while ((std::size_t(1) << bits_) < expected * 2)
+            ++bits_;
+        slots_.assign(std::size_t(1) << bits_, Segment{});
+        used_.assign(slots_.size(), 0);
+    }
+    // False when the segment is in the set already.
+    bool Insert(const Segment& s) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = Slot(s);; i = (i + 1) & mask) {
+            if (!used_[i]) {
+                used_[i] = 1;
+                slots_[i] = s;
+                return true;
+            }
+            if (slots_[i] == s)
+                return false;
+        }
+    }
+
+  private:
+    // The hash's high bits, which its multiplication mixes best.
+    std::size_t Slot(const Segment& s) const {
+        return static_cast<std::size_t>((HashInts(s) * 0x9E3779B97F4A7C15ULL) >> (64 - bits_));
+    }
+    unsigned bits_ = 4;
+    std::vector<Segment> slots_;
+    std::vector<unsigned char> used_;
 };
 
 RectKey KeyOf(const TCanvasOp& op) {
@@ -65,17 +98,21 @@ Segment SegmentOf(const TCanvasOp& op) {
 // The run that starts with the line ops[i]: it and the lines of the same pen that follow it, each
 // segment once when the pen is opaque. Returns the index after the run.
 std::size_t CollectRun(const std::vector<TCanvasOp>& ops, std::size_t i, LineRun& run,
-                       std::unordered_set<Segment, SegmentHash>& drawn) {
+                       SegmentSet& drawn) {
     const TCanvasOp& first = ops[i];
-    drawn.clear();
-    for (; i < ops.size() && ops[i].kind == TCanvasOp::Kind::Line && ops[i].color == first.color &&
-           ops[i].width == first.width;
-         ++i) {
+    std::size_t end = i;
+    while (end < ops.size() && ops[end].kind == TCanvasOp::Kind::Line &&
+           ops[end].color == first.color && ops[end].width == first.width)
+        ++end;
+    const bool opaque = run.Opaque();
+    if (opaque)
+        drawn.Reset(end - i);
+    for (; i < end; ++i) {
         const TCanvasOp& line = ops[i];
-        if (drawn.insert(SegmentOf(line)).second || !run.Opaque())
+        if (!opaque || drawn.Insert(SegmentOf(line)))
             run.Add(line.x1, line.y1, line.x2, line.y2);
     }
-    return i;
+    return end;
 }
 
 bool DrawnThroughMask(const LineRun& run) {
@@ -193,7 +230,7 @@ void TCanvas::Rasterise() {
         return *painter;
     };
     const QFontMetrics metrics(font_);
-    std::unordered_set<Segment, SegmentHash> drawn;
+    SegmentSet drawn;
     for (std::size_t i = rasterised_; i < ops_.size();) {
         const TCanvasOp& op = ops_[i];
         const QColor color = Resolve(op.color);
@@ -266,7 +303,7 @@ void TCanvas::Anticipate(const std::function<void(TCanvas&)>& draw, Begin begin)
     draw(scratch);
     // Masks prepared before and not taken are for drawings that did not come.
     prepared_.clear();
-    std::unordered_set<Segment, SegmentHash> drawn;
+    SegmentSet drawn;
     const std::vector<TCanvasOp>& ops = scratch.ops_;
     for (std::size_t i = 0; i < ops.size();) {
         if (ops[i].kind != TCanvasOp::Kind::Line) {

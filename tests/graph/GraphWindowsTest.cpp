@@ -4,10 +4,14 @@
 // page window they share.
 #include "app/main.h"
 #include "graph/ColourGenerator.h"
+#include "graph/MatrixGrid.h"
+#include "graph/TGraphData.h"
 #include "graph/Unit11.h"
 #include "tests/graph/GraphWindowDriver.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/TScreen.h"
+#include "ui/TForm.h"
+#include "ui/TStringGrid.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -438,6 +442,25 @@ class GraphWindowsTest : public QObject {
         QCOMPARE(Form14->StringGrid1->Cell(2, 3), std::string("5"));
         QCOMPARE(Form14->StringGrid1->Cell(1, 3), std::string("4"));
         QCOMPARE(Form14->StringGrid1->Cell(2, 2), std::string("0"));
+
+        // No file gives an asymmetric matrix, but the grid shows each cell's own value: a text
+        // from across the diagonal only where the two values are equal.
+        TForm form("MatrixProbe");
+        TStringGrid probe(&form, "Grid");
+        TGraphData graph{};
+        graph.n = 3;
+        graph.a[1][2] = 1.5;
+        graph.a[2][1] = 2.25;
+        graph.a[1][3] = graph.a[3][1] = 32000;
+        graph.a[2][3] = -0.0;
+        graph.a[3][2] = 0.0;
+        FillMatrixGrid(probe, graph);
+        QCOMPARE(probe.Cell(1, 2), "1" + Sep() + "5");
+        QCOMPARE(probe.Cell(2, 1), "2" + Sep() + "25");
+        QCOMPARE(probe.Cell(1, 3), std::string("inf"));
+        QCOMPARE(probe.Cell(3, 1), std::string("inf"));
+        QCOMPARE(probe.Cell(2, 3), std::string("0"));
+        QCOMPARE(probe.Cell(3, 2), std::string("0"));
     }
 
     void pictureGeometry_data() {
