@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TMemo.h"
 
+#include "ui/FirstEvent.h"
+
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+
+#include <utility>
 
 namespace {
 // Qt 6.4's text control reads the first format of what is pasted without looking whether there
@@ -30,6 +34,11 @@ TMemo::TMemo(TForm* owner, const std::string& name)
 
 std::vector<std::string> TMemo::Lines() const {
     std::vector<std::string> lines;
+    if (pending_) {
+        for (const QString& line : pending_->split(QChar('\n')))
+            lines.push_back(line.toStdString());
+        return lines;
+    }
     for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next())
         lines.push_back(block.text().toStdString());
     return lines;
@@ -39,8 +48,19 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
     QStringList list;
     for (const std::string& line : lines)
         list << QString::fromStdString(line);
-    edit_->setPlainText(list.join(QChar('\n')));
     edit_->setAccessibleName(list.join(QChar(' ')).simplified());
+    const QString text = list.join(QChar('\n'));
+    if (edit_->isVisible()) {
+        pending_.reset();
+        edit_->setPlainText(text);
+        return;
+    }
+    if (!pending_)
+        WhenFirstShown(edit_, [this] {
+            if (pending_)
+                edit_->setPlainText(*std::exchange(pending_, std::nullopt));
+        });
+    pending_ = text;
 }
 
 void TMemo::SetScrollBars(TScrollStyle style) {

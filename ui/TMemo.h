@@ -3,6 +3,9 @@
 
 #include "ui/TControl.h"
 
+#include <QString>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,5 +25,8 @@ class TMemo : public TControl {
 
   private:
     QPlainTextEdit* edit_;
+    // Lines given while the memo is hidden, which its text box takes when next shown: laid out
+    // there, at the width it is shown at, and not at start-up for windows that may never open.
+    std::optional<QString> pending_;
     TScrollStyle scrollBars_ = TScrollStyle::None;
 };

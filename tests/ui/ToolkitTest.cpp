@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -403,6 +404,23 @@ class ToolkitTest : public QObject {
         const QImage shot = list(box);
         QVERIFY(!shot.isNull());
         QVERIFY(shot == list(&reference));
+    }
+
+    // A window's memo is given its lines at start-up, long before the window is shown: the text
+    // box shows the last lines given, and lines given once it is shown show at once.
+    void memoShowsTheLinesGivenWhileHidden() {
+        TMemo* memo = a->AddMemo("Memo1");
+        memo->SetBounds(10, 10, 200, 100);
+        memo->SetLines({"первая"});
+        memo->SetLines({"вторая", "третья"});
+        QCOMPARE(memo->Lines(), (std::vector<std::string>{"вторая", "третья"}));
+        a->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(a->ClientWidget()));
+        const auto* edit = static_cast<const QPlainTextEdit*>(memo->Widget());
+        QCOMPARE(edit->toPlainText(), QString::fromUtf8("вторая\nтретья"));
+        memo->SetLines({"четвёртая"});
+        QCOMPARE(edit->toPlainText(), QString::fromUtf8("четвёртая"));
+        QCOMPARE(memo->Lines(), std::vector<std::string>{"четвёртая"});
     }
 
     // A lab computer starts with nothing on the clipboard: each way of pasting into a memo leaves
