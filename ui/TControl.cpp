@@ -15,15 +15,19 @@ TControl::TControl(TForm* owner, const std::string& name, QWidget* widget)
 TControl::~TControl() = default;
 
 int TControl::Left() const {
+    SettleBounds();
     return widget_->x();
 }
 int TControl::Top() const {
+    SettleBounds();
     return widget_->y();
 }
 int TControl::Width() const {
+    SettleBounds();
     return widget_->width();
 }
 int TControl::Height() const {
+    SettleBounds();
     return widget_->height();
 }
 
@@ -41,6 +45,7 @@ void TControl::SetHeight(int height) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+    SettleBounds();
     const QRect bounds(left, top, qMax(0, width), qMax(0, height));
     if (widget_->geometry() == bounds)
         return;

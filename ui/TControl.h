@@ -52,6 +52,9 @@ class TControl {
     // Screen readers and tests find a control by the text it shows, unless it has a name.
     void SetAccessibleText(const std::string& text);
     virtual void BoundsChanged() {}
+    // Brings the control's bounds up to date before they are read or set: a control whose size
+    // follows what it shows may put the measuring off until then.
+    virtual void SettleBounds() const {}
 
   private:
     std::string name_;

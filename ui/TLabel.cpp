@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TLabel.h"
 
+#include "ui/FirstEvent.h"
+
 #include <QLabel>
 
 TLabel::TLabel(TForm* owner, const std::string& name)
@@ -41,6 +43,27 @@ int TLabel::FontPixelSize() const {
 }
 
 void TLabel::Fit() {
+    if (label_->isVisible()) {
+        Measure();
+        return;
+    }
+    fitPending_ = true;
+    if (watching_)
+        return;
+    watching_ = true;
+    WhenFirstShown(label_, [this] {
+        watching_ = false;
+        SettleBounds();
+    });
+}
+
+void TLabel::SettleBounds() const {
+    if (fitPending_)
+        const_cast<TLabel*>(this)->Measure();
+}
+
+void TLabel::Measure() {
+    fitPending_ = false;
     const QFontMetrics metrics(label_->font());
     const int width = caption_.empty() ? 0 : metrics.horizontalAdvance(label_->text()) + 1;
     SetBounds(Left(), Top(), width, metrics.height());

@@ -21,10 +21,19 @@ class TLabel : public TControl {
     // and relates the two (labelled-by).
     void SetFocusControl(TControl* control);
 
+  protected:
+    void SettleBounds() const override;
+
   private:
+    // Sizes the label to its caption in its font (Delphi's AutoSize). Measuring a font of a new
+    // size first loads it, so a hidden label is measured when it is shown or its bounds are
+    // next read or set, whichever comes first: most windows are made at start-up and never open.
     void Fit();
+    void Measure();
 
     QLabel* label_;
+    bool fitPending_ = false;
+    bool watching_ = false;
     TControl* focusControl_ = nullptr;
     std::string caption_;
 };

@@ -6,6 +6,7 @@
 #include "ui/TComboBox.h"
 #include "ui/TDialogs.h"
 #include "ui/TForm.h"
+#include "ui/TLabel.h"
 #include "ui/TMemo.h"
 #include "ui/TScreen.h"
 #include "ui/TStringGrid.h"
@@ -42,6 +43,7 @@ class ProbeForm : public TForm {
     TButton* AddButton(const std::string& name) { return Make<TButton>(name); }
     TComboBox* AddCombo(const std::string& name) { return Make<TComboBox>(name); }
     TMemo* AddMemo(const std::string& name) { return Make<TMemo>(name); }
+    TLabel* AddLabel(const std::string& name) { return Make<TLabel>(name); }
     TStringGrid* AddGrid(const std::string& name) { return Make<TStringGrid>(name); }
 };
 
@@ -404,6 +406,41 @@ class ToolkitTest : public QObject {
         const QImage shot = list(box);
         QVERIFY(!shot.isNull());
         QVERIFY(shot == list(&reference));
+    }
+
+    // A label is as wide as its caption in its font, however its window came to show it: its
+    // bounds read while the window is hidden, the window shown with nothing read, a caption
+    // changed once shown; and bounds set after a caption are kept, as they came last.
+    void labelFitsItsCaption_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("read while hidden") << "read";
+        QTest::newRow("shown unread") << "show";
+        QTest::newRow("caption changed once shown") << "shown";
+        QTest::newRow("bounds set after the caption") << "bounds";
+    }
+    void labelFitsItsCaption() {
+        QFETCH(QString, way);
+        TLabel* label = a->AddLabel("Label1");
+        label->SetBounds(20, 30, 5, 5);
+        label->SetFontPixelSize(19);
+        label->SetCaption(way == "shown" ? "x" : "длина пути");
+        if (way == "bounds")
+            label->SetBounds(40, 50, 300, 60);
+        QFont font = label->Widget()->font();
+        font.setPixelSize(19);
+        const QFontMetrics metrics(font);
+        const QRect fitted(20, 30, metrics.horizontalAdvance(QString::fromUtf8("длина пути")) + 1,
+                           metrics.height());
+        const QRect expected = way == "bounds" ? QRect(40, 50, 300, 60) : fitted;
+        if (way == "read")
+            QCOMPARE(QRect(label->Left(), label->Top(), label->Width(), label->Height()),
+                     expected);
+        a->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(a->ClientWidget()));
+        if (way == "shown")
+            label->SetCaption("длина пути");
+        QCOMPARE(label->Widget()->geometry(), expected);
+        QCOMPARE(QRect(label->Left(), label->Top(), label->Width(), label->Height()), expected);
     }
 
     // A window's memo is given its lines at start-up, long before the window is shown: the text
