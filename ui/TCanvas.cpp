@@ -6,10 +6,13 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 // Beyond this many separate areas since the last repaint, the canvas reports one area that grows
@@ -70,16 +73,36 @@ RectKey KeyOf(const TCanvasOp& op) {
     return {r.left(), r.top(), r.right(), r.bottom(), op.width};
 }
 
-// A transparent image of the canvas's format. Zeroed memory is transparent in it, and a large block
-// of zeroed memory is given by the system page by page as it is written to: a window's surface
-// holds only the pages its drawings touch (the main menu's lines take a tenth of it).
+// The pixels of a surface follow one page that holds the length of the whole mapping.
+std::size_t MappingHeader() {
+    static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return page;
+}
+
+void UnmapSurface(void* pixels) {
+    char* start = static_cast<char*>(pixels) - MappingHeader();
+    std::size_t length = 0;
+    std::memcpy(&length, start, sizeof length);
+    ::munmap(start, length);
+}
+
+// A transparent image of the canvas's format. Zeroed memory is transparent in it, and fresh
+// anonymous pages read as zeros and take memory only once written to: a window's surface holds
+// only the pages its drawings touch (the main menu's lines take a tenth of it). The pages are
+// mapped here rather than taken from calloc, which gives such pages only until the allocator has
+// freed a block this large (the first wiped surface) and from then on clears every byte itself.
 QImage TransparentImage(QSize pixels, qreal devicePixelRatio) {
     const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
-    void* data = std::calloc(std::size_t(bytesPerLine) * std::size_t(pixels.height()), 1);
+    const std::size_t length =
+        MappingHeader() + std::size_t(bytesPerLine) * std::size_t(pixels.height());
+    void* start =
+        ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     QImage image;
-    if (data) {
-        image = QImage(static_cast<uchar*>(data), pixels.width(), pixels.height(), bytesPerLine,
-                       QImage::Format_ARGB32_Premultiplied, std::free, data);
+    if (start != MAP_FAILED) {
+        std::memcpy(start, &length, sizeof length);
+        uchar* data = static_cast<uchar*>(start) + MappingHeader();
+        image = QImage(data, pixels.width(), pixels.height(), bytesPerLine,
+                       QImage::Format_ARGB32_Premultiplied, UnmapSurface, data);
     } else {
         image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);

@@ -9,9 +9,14 @@
 
 #include <QRegion>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <random>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 struct Pen {
@@ -279,6 +284,36 @@ class CanvasRasterTest : public QObject {
     // A whole picture is reported to the window as a few growing areas, not one per line; what
     // is reported still covers every line, and after a repaint a step's squares are reported
     // on their own again.
+    // A window's surface takes memory only where something is drawn on it, the first time and
+    // again after every wipe: a square in a corner leaves the rest of the 800 by 600 image
+    // unwritten, and so not resident.
+    void surfaceHoldsOnlyThePagesDrawnOn() {
+        const auto residentShare = [](const QImage& image) {
+            const long page = ::sysconf(_SC_PAGESIZE);
+            const auto begin = reinterpret_cast<std::uintptr_t>(image.constBits());
+            const std::uintptr_t first = begin / page * page;
+            const std::size_t length = begin + image.sizeInBytes() - first;
+            std::vector<unsigned char> pages((length + page - 1) / page);
+            if (::mincore(reinterpret_cast<void*>(first), length, pages.data()) != 0)
+                return -1.0;
+            const auto resident = std::count_if(pages.begin(), pages.end(),
+                                                [](unsigned char p) { return (p & 1) != 0; });
+            return double(resident) / double(pages.size());
+        };
+        TCanvas canvas;
+        canvas.Resize(800, 600, 1);
+        for (int round = 0; round < 3; ++round) {
+            canvas.SetPenWidth(2);
+            canvas.Rectangle(10, 10, 40, 40);
+            const QImage& image = canvas.Image();
+            QCOMPARE(image.pixel(10, 10), QColor(Qt::black).rgba());
+            const double share = residentShare(image);
+            QVERIFY2(share >= 0 && share < 0.1,
+                     qPrintable(QString("round %1: %2 of the pages resident").arg(round).arg(share)));
+            canvas.Wipe();
+        }
+    }
+
     void reportedAreasCoverEveryDrawing() {
         TCanvas canvas;
         canvas.Resize(400, 300, 1);
