@@ -2,11 +2,12 @@
 #include "graph/MatrixGrid.h"
 
 #include "graph/MatrixCellText.h"
-#include "ui/DecimalSeparator.h"
 #include "text/NumberText.h"
+#include "ui/DecimalSeparator.h"
 #include "ui/TStringGrid.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,17 +53,15 @@ void FillMatrixGrid(TStringGrid& grid, const TGraphData& graph) {
     grid.SetRowCount(n + 1);
     WriteHeaders(grid, n);
     SizeMatrixGrid(grid, n);
-    // The matrix of an undirected graph is symmetric: below the diagonal, an equal value has its
-    // text already, from above it.
-    const auto at = [n](int i, int j) { return static_cast<std::size_t>(i) * (n + 1) + j; };
-    std::vector<std::string> texts(at(n, n) + 1);
+    // The cell in column i and row j shows a[i][j]; its text is made when the grid shows or reads
+    // the cell, from the values of this load.
+    auto values = std::make_shared<std::vector<double>>();
+    values->reserve(static_cast<std::size_t>(n) * n);
     for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) {
-            std::string& text = texts[at(i, j)];
-            text = j < i && graph.a[j][i] == graph.a[i][j]
-                       ? texts[at(j, i)]
-                       : MatrixCellText(graph.a[i][j], separator);
-            grid.SetCell(i, j, text);
-        }
+        values->insert(values->end(), graph.a[i].begin() + 1, graph.a[i].begin() + n + 1);
+    grid.SetCellTexts(1, 1, n, n, [values, n, separator](int col, int row) {
+        return MatrixCellText((*values)[static_cast<std::size_t>(col - 1) * n + (row - 1)],
+                              separator);
+    });
     grid.EndUpdate();
 }

@@ -264,6 +264,7 @@ class GridModel : public QAbstractTableModel {
     }
 
     void SetRowCount(int count) {
+        source_.bottom = std::min(source_.bottom, count - 1);
         const int rows = rowCount();
         if (count > rows) {
             beginInsertRows({}, rows, count - 1);
@@ -277,6 +278,7 @@ class GridModel : public QAbstractTableModel {
     }
 
     void SetColumnCount(int count) {
+        source_.right = std::min(source_.right, count - 1);
         if (count > columns_) {
             beginInsertColumns({}, columns_, count - 1);
             columns_ = count;
@@ -298,7 +300,7 @@ class GridModel : public QAbstractTableModel {
     }
 
     void SetText(int row, int col, const QString& text, const QBrush& headerBackground) {
-        Cell& cell = cells_[row][col];
+        Cell& cell = *Resolved(row, col);
         if (cell.set && cell.text == text)
             return;
         if (!cell.set) {
@@ -308,14 +310,24 @@ class GridModel : public QAbstractTableModel {
                 cell.background = headerBackground;
         }
         cell.text = text;
-        if (batching_) {
-            changedTop_ = std::min(changedTop_, row);
-            changedLeft_ = std::min(changedLeft_, col);
-            changedBottom_ = std::max(changedBottom_, row);
-            changedRight_ = std::max(changedRight_, col);
-        } else {
-            emit dataChanged(index(row, col), index(row, col));
-        }
+        Changed(row, col, row, col);
+    }
+
+    // A block of cells, none of them fixed, whose texts come from a function the first time each
+    // is read.
+    void SetSource(int top, int left, int bottom, int right,
+                   std::function<QString(int row, int col)> text) {
+        top = std::max(top, 1);
+        left = std::max(left, 1);
+        bottom = std::min(bottom, rowCount() - 1);
+        right = std::min(right, columns_ - 1);
+        source_ = {top, left, bottom, right, std::move(text)};
+        if (top > bottom || left > right)
+            return;
+        for (int row = top; row <= bottom; ++row)
+            for (int col = left; col <= right; ++col)
+                cells_[row][col].set = false;
+        Changed(top, left, bottom, right);
     }
 
     void BeginBatch() { batching_ = true; }
@@ -335,14 +347,41 @@ class GridModel : public QAbstractTableModel {
         bool set = false;
         bool header = false;
     };
+    struct Source {
+        int top = 0, left = 0, bottom = -1, right = -1;
+        std::function<QString(int row, int col)> text;
+        bool Holds(int row, int col) const {
+            return row >= top && row <= bottom && col >= left && col <= right;
+        }
+    };
 
-    const Cell* At(int row, int col) const {
+    const Cell* At(int row, int col) const { return Resolved(row, col); }
+    // The cell, with its text from the source if it has none yet.
+    Cell* Resolved(int row, int col) const {
         if (row < 0 || col < 0 || row >= rowCount() || col >= columns_)
             return nullptr;
-        return &cells_[row][col];
+        Cell& cell = cells_[row][col];
+        if (!cell.set && source_.Holds(row, col)) {
+            cell.set = true;
+            cell.text = source_.text(row, col);
+        }
+        return &cell;
     }
 
-    std::vector<std::vector<Cell>> cells_;
+    void Changed(int top, int left, int bottom, int right) {
+        if (batching_) {
+            changedTop_ = std::min(changedTop_, top);
+            changedLeft_ = std::min(changedLeft_, left);
+            changedBottom_ = std::max(changedBottom_, bottom);
+            changedRight_ = std::max(changedRight_, right);
+        } else {
+            emit dataChanged(index(top, left), index(bottom, right));
+        }
+    }
+
+    // Read from const accessors, which give cells their texts from the source.
+    mutable std::vector<std::vector<Cell>> cells_;
+    Source source_;
     int columns_ = 0;
     bool batching_ = false;
     int changedTop_ = INT_MAX, changedLeft_ = INT_MAX, changedBottom_ = -1, changedRight_ = -1;
@@ -390,6 +429,14 @@ void TStringGrid::SetRowCount(int count) {
 
 std::string TStringGrid::Cell(int col, int row) const {
     return model_->Text(row, col).toStdString();
+}
+
+void TStringGrid::SetCellTexts(int firstCol, int firstRow, int lastCol, int lastRow,
+                               std::function<std::string(int col, int row)> text) {
+    model_->SetSource(firstRow, firstCol, lastRow, lastCol,
+                      [text = std::move(text)](int row, int col) {
+                          return QString::fromStdString(text(col, row));
+                      });
 }
 
 void TStringGrid::SetCell(int col, int row, const std::string& text) {

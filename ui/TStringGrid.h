@@ -3,6 +3,7 @@
 
 #include "ui/TControl.h"
 
+#include <functional>
 #include <string>
 
 class GridModel;
@@ -20,6 +21,12 @@ class TStringGrid : public TControl {
     void SetRowCount(int count);
     std::string Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
+    // Fills a block of cells outside the fixed row and column from a function, which is asked for
+    // a cell's text only when the cell is first shown or read: a graph of 100 vertices fills
+    // 10 000 cells at each load, of which the grid shows some dozens. A cell set afterwards keeps
+    // its own text; one the grid loses by shrinking comes back empty.
+    void SetCellTexts(int firstCol, int firstRow, int lastCol, int lastRow,
+                      std::function<std::string(int col, int row)> text);
     int ColWidth(int col) const;
     int RowHeight(int row) const;
     void SetColWidth(int col, int width);

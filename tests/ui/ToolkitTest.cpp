@@ -295,8 +295,16 @@ class ToolkitTest : public QObject {
     }
 
     // The grid keeps its texts in a table of its own; it must look like the item table it
-    // replaced: header background, empty cells, the current cell, and sizes kept when it grows.
+    // replaced: header background, empty cells, the current cell, and sizes kept when it grows;
+    // whether its cells are given one by one or from a function.
+    void gridLooksLikeAnItemTable_data() {
+        QTest::addColumn<bool>("fromFunction");
+        QTest::newRow("cell by cell") << false;
+        QTest::newRow("from a function") << true;
+    }
+
     void gridLooksLikeAnItemTable() {
+        QFETCH(bool, fromFunction);
         constexpr int Size = 9, Cell = 35;
         const auto text = [](int row, int col) {
             return row == 0   ? QString::number(col)
@@ -321,8 +329,12 @@ class ToolkitTest : public QObject {
         }
         for (int row = 0; row < Size; ++row)
             for (int col = 0; col < Size; ++col)
-                if ((row + col) % 7 != 3)
+                if ((row + col) % 7 != 3 && (!fromFunction || row == 0 || col == 0))
                     grid->SetCell(col, row, text(row, col).toStdString());
+        if (fromFunction)
+            grid->SetCellTexts(1, 1, Size - 1, Size - 1, [&text](int col, int row) {
+                return (row + col) % 7 == 3 ? std::string() : text(row, col).toStdString();
+            });
         grid->EndUpdate();
         a->Show();
         Settle();
@@ -344,6 +356,53 @@ class ToolkitTest : public QObject {
         const QImage actual = view->grab().toImage();
         QCOMPARE(actual.size(), expected.size());
         QVERIFY(actual == expected);
+    }
+
+    // Texts from a function are made as the grid shows or reads each cell, and a cell set or
+    // lost afterwards is what it would be had every text been set.
+    void gridTextsFromAFunction() {
+        constexpr int Size = 101;
+        TStringGrid* grid = a->AddGrid("StringGrid1");
+        grid->SetBounds(10, 10, 360, 220);
+        int asked = 0;
+        const auto fill = [&](const std::string& mark) {
+            grid->BeginUpdate();
+            grid->SetColCount(Size);
+            grid->SetRowCount(Size);
+            for (int i = 0; i < Size; ++i) {
+                grid->SetColWidth(i, 35);
+                grid->SetRowHeight(i, 35);
+            }
+            grid->SetCellTexts(1, 1, Size - 1, Size - 1, [&asked, mark](int col, int row) {
+                ++asked;
+                return mark + std::to_string(col) + ":" + std::to_string(row);
+            });
+            grid->EndUpdate();
+        };
+        fill("a");
+        a->Show();
+        Settle();
+        // Only the cells on screen, some dozens of the 10 000.
+        QVERIFY2(asked > 0 && asked < 200, qPrintable(QString::number(asked)));
+        QCOMPARE(grid->Cell(100, 7), std::string("a100:7"));
+        QCOMPARE(grid->Cell(0, 7), std::string(""));
+        grid->SetCell(3, 4, "own");
+        QCOMPARE(grid->Cell(3, 4), std::string("own"));
+        // Filled again: every cell, read before or not, set before or not, takes the new text.
+        fill("b");
+        QCOMPARE(grid->Cell(100, 7), std::string("b100:7"));
+        QCOMPARE(grid->Cell(3, 4), std::string("b3:4"));
+        QCOMPARE(grid->Cell(1, 1), std::string("b1:1"));
+        // Cells lost by shrinking come back empty.
+        grid->SetColCount(5);
+        grid->SetRowCount(5);
+        grid->SetColCount(8);
+        grid->SetRowCount(8);
+        QCOMPARE(grid->Cell(4, 4), std::string("b4:4"));
+        QCOMPARE(grid->Cell(6, 2), std::string(""));
+        QCOMPARE(grid->Cell(2, 6), std::string(""));
+        // Outside the grid, nothing.
+        QCOMPARE(grid->Cell(8, 1), std::string(""));
     }
 
     void comboChangeRunsOnlyForTheUser() {
@@ -433,8 +492,7 @@ class ToolkitTest : public QObject {
                            metrics.height());
         const QRect expected = way == "bounds" ? QRect(40, 50, 300, 60) : fitted;
         if (way == "read")
-            QCOMPARE(QRect(label->Left(), label->Top(), label->Width(), label->Height()),
-                     expected);
+            QCOMPARE(QRect(label->Left(), label->Top(), label->Width(), label->Height()), expected);
         a->Show();
         QVERIFY(QTest::qWaitForWindowExposed(a->ClientWidget()));
         if (way == "shown")
