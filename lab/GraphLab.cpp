@@ -9,6 +9,7 @@
 #include "lab/AlgorithmTraceWindow.h"
 #include "lab/PictureExport.h"
 #include "lab/TraceFormat.h"
+#include "ui/CaptionBatch.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/TDialogs.h"
 #include "ui/TPopupMenu.h"
@@ -264,6 +265,8 @@ void GraphLab::StepBack() {
     if (!checkpoint_ || steps_ == 0 || replaying_)
         return;
     replaying_ = true;
+    // The steps replayed set the labels' captions again and again; they are measured once.
+    const CaptionBatch batch;
     window_->Canvas()->Restore(checkpoint_->canvas);
     const std::array<TLabel*, 4> labels = StateLabels();
     for (std::size_t i = 0; i < labels.size(); ++i)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TButton.h"
 
+#include "ui/CaptionBatch.h"
 #include "ui/CaptionButton.h"
 
 #include <QFontMetrics>
@@ -24,6 +25,7 @@ void TButton::SetWordWrap(bool wrap) {
 }
 
 void TButton::Click() {
+    const CaptionBatch batch;
     if (OnClick)
         OnClick();
 }

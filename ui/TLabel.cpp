@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TLabel.h"
 
+#include "ui/CaptionBatch.h"
 #include "ui/FirstEvent.h"
 
 #include <QLabel>
@@ -42,9 +43,18 @@ int TLabel::FontPixelSize() const {
     return label_->font().pixelSize();
 }
 
+TLabel::~TLabel() {
+    CaptionBatch::Forget(this);
+}
+
 void TLabel::Fit() {
     if (label_->isVisible()) {
-        Measure();
+        if (!CaptionBatch::Open()) {
+            Measure();
+            return;
+        }
+        fitPending_ = true;
+        CaptionBatch::Defer(this);
         return;
     }
     fitPending_ = true;

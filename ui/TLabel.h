@@ -12,6 +12,7 @@ class QLabel;
 class TLabel : public TControl {
   public:
     TLabel(TForm* owner, const std::string& name);
+    ~TLabel() override;
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -23,11 +24,14 @@ class TLabel : public TControl {
 
   protected:
     void SettleBounds() const override;
+    friend class CaptionBatch;
 
   private:
     // Sizes the label to its caption in its font (Delphi's AutoSize). Measuring a font of a new
     // size first loads it, so a hidden label is measured when it is shown or its bounds are
     // next read or set, whichever comes first: most windows are made at start-up and never open.
+    // A shown label whose caption changes while a handler runs is measured when the handler
+    // returns (CaptionBatch), or when its bounds are read or set before that.
     void Fit();
     void Measure();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TScreen.h"
 
+#include "ui/CaptionBatch.h"
 #include "ui/FormWindow.h"
 #include "ui/TForm.h"
 
@@ -116,6 +117,8 @@ void TScreen::CoverWipe(TForm* caller, const QRect& cover) {
 }
 
 void TScreen::BeginModal(Badge<TModalScope>) {
+    // The windows under a modal box repaint while it shows.
+    CaptionBatch::Settle();
     ++modalDepth_;
 }
 

@@ -469,34 +469,88 @@ class ToolkitTest : public QObject {
 
     // A label is as wide as its caption in its font, however its window came to show it: its
     // bounds read while the window is hidden, the window shown with nothing read, a caption
-    // changed once shown; and bounds set after a caption are kept, as they came last.
+    // changed once shown (measured before the label next paints); bounds set after a caption
+    // are kept, as they came last. A caption that a button's handler changes, once or again and
+    // again, fits when the handler returns, when the handler reads the bounds, and when the
+    // handler shows a box (the windows under a box repaint).
     void labelFitsItsCaption_data() {
         QTest::addColumn<QString>("way");
         QTest::newRow("read while hidden") << "read";
         QTest::newRow("shown unread") << "show";
         QTest::newRow("caption changed once shown") << "shown";
         QTest::newRow("bounds set after the caption") << "bounds";
+        QTest::newRow("captions in a handler") << "handler";
+        QTest::newRow("bounds read in a handler") << "handler read";
+        QTest::newRow("a box shown by a handler") << "handler box";
     }
     void labelFitsItsCaption() {
         QFETCH(QString, way);
+        const bool inHandler = way.startsWith("handler");
         TLabel* label = a->AddLabel("Label1");
         label->SetBounds(20, 30, 5, 5);
         label->SetFontPixelSize(19);
-        label->SetCaption(way == "shown" ? "x" : "длина пути");
+        const std::string last = "длина пути";
+        label->SetCaption(way == "shown" || inHandler ? "x" : last);
         if (way == "bounds")
             label->SetBounds(40, 50, 300, 60);
         QFont font = label->Widget()->font();
         font.setPixelSize(19);
         const QFontMetrics metrics(font);
-        const QRect fitted(20, 30, metrics.horizontalAdvance(QString::fromUtf8("длина пути")) + 1,
+        const QRect fitted(20, 30, metrics.horizontalAdvance(QString::fromStdString(last)) + 1,
                            metrics.height());
         const QRect expected = way == "bounds" ? QRect(40, 50, 300, 60) : fitted;
         if (way == "read")
             QCOMPARE(QRect(label->Left(), label->Top(), label->Width(), label->Height()), expected);
         a->Show();
         QVERIFY(QTest::qWaitForWindowExposed(a->ClientWidget()));
-        if (way == "shown")
-            label->SetCaption("длина пути");
+        if (way == "shown") {
+            struct PaintWatch : QObject {
+                QRect painted;
+                bool eventFilter(QObject* watched, QEvent* event) override {
+                    if (event->type() == QEvent::Paint && painted.isNull())
+                        painted = static_cast<QWidget*>(watched)->geometry();
+                    return false;
+                }
+            } watch;
+            label->Widget()->installEventFilter(&watch);
+            label->SetCaption(last);
+            QTRY_VERIFY(!watch.painted.isNull());
+            QCOMPARE(watch.painted, expected);
+        }
+        if (inHandler) {
+            struct BoxWatch : TDialogService {
+                QWidget* label = nullptr;
+                QRect atBox;
+                TModalResult ShowMessage(const std::string&, TMsgDlgType, TMsgDlgButtons) override {
+                    atBox = label->geometry();
+                    return TModalResult::OK;
+                }
+                std::optional<std::string> AskText(const std::string&, const std::string&,
+                                                   const std::string&) override {
+                    return std::nullopt;
+                }
+            };
+            auto service = std::make_unique<BoxWatch>();
+            BoxWatch* box = service.get();
+            box->label = label->Widget();
+            SetDialogService(std::move(service));
+            TButton* button = a->AddButton("Button1");
+            QRect read;
+            button->OnClick = [&] {
+                for (const char* caption : {"xx", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "y"})
+                    label->SetCaption(caption);
+                label->SetCaption(last);
+                if (way == "handler read")
+                    read = QRect(label->Left(), label->Top(), label->Width(), label->Height());
+                if (way == "handler box")
+                    MessageDlg("готово", TMsgDlgType::Information, TMsgDlgButtons::OK);
+            };
+            button->Click();
+            if (way == "handler read")
+                QCOMPARE(read, expected);
+            if (way == "handler box")
+                QCOMPARE(box->atBox, expected);
+        }
         QCOMPARE(label->Widget()->geometry(), expected);
         QCOMPARE(QRect(label->Left(), label->Top(), label->Width(), label->Height()), expected);
     }
