@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TStringGrid.h"
 
-#include "ui/FirstEvent.h"
-
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QBrush>
@@ -37,6 +35,8 @@ class GridTable : public QTableView {
             OnCatchUp();
     }
     std::function<void()> OnCatchUp;
+    // Lays the views of the fixed first row and column over the grid, once.
+    void KeepFixedCells();
 
   protected:
     void hideEvent(QHideEvent* event) override {
@@ -54,6 +54,7 @@ class GridTable : public QTableView {
 
   private:
     QPersistentModelIndex parked_;
+    bool fixedKept_ = false;
 };
 
 // The fixed first column, the fixed first row, and the corner where they meet: views of the
@@ -210,6 +211,13 @@ class FixedCellsKeeper : public QObject {
     QTableView* grid_;
     std::vector<FixedCells*> parts_;
 };
+
+void GridTable::KeepFixedCells() {
+    if (fixedKept_)
+        return;
+    fixedKept_ = true;
+    new FixedCellsKeeper(this);
+}
 } // namespace
 
 // The grid's texts. A plain table of strings: a graph fills 10 000 cells at once, which through
@@ -409,9 +417,15 @@ TStringGrid::TStringGrid(TForm* owner, const std::string& name)
     table_->setTextElideMode(Qt::ElideNone);
     model_->SetColumnCount(5);
     model_->SetRowCount(5);
-    // The fixed cells are three more views over the grid, which only the screen shows.
+    // The fixed cells are three more views over the grid, which only the screen shows, and only
+    // once the grid is scrolled: until then its own first row and column are where they would be,
+    // and making the views took a window's first opening 2-4 ms.
     auto* table = static_cast<GridTable*>(table_);
-    WhenFirstShown(table, [table] { new FixedCellsKeeper(table); });
+    for (QScrollBar* bar : {table->horizontalScrollBar(), table->verticalScrollBar()})
+        QObject::connect(bar, &QScrollBar::valueChanged, table, [table](int value) {
+            if (value != 0)
+                table->KeepFixedCells();
+        });
 }
 
 int TStringGrid::ColCount() const {
