@@ -217,21 +217,33 @@ def check_page_text(window, page, what):
     doc = wait_for(document)
     if not check(doc is not None, "%s: the page's text reaches the screen reader" % what):
         return
-    got_heading = wait_for(lambda: first_of_role(doc, pyatspi.ROLE_HEADING))
-    check(got_heading is not None and spoken_text(got_heading) == heading,
-          "%s: the first heading reads %r (got %r)"
-          % (what, heading, got_heading and spoken_text(got_heading)))
-    got_paragraph = first_of_role(doc, pyatspi.ROLE_PARAGRAPH)
-    check(got_paragraph is not None and spoken_text(got_paragraph) == paragraph,
-          "%s: the first paragraph reads the page's (got %r)"
-          % (what, got_paragraph and spoken_text(got_paragraph)[:60]))
+    # The engine builds a page's accessible tree in pieces, so each block is waited for until it
+    # reads as the source has it, and the last reading is reported if it never does.
+    def read_until(role, read, expected):
+        last = [None]
+
+        def probe():
+            node = first_of_role(doc, role)
+            try:
+                last[0] = read(node) if node is not None else None
+            except Exception:  # a node replaced while it was read
+                last[0] = None
+            return last[0] == expected
+        wait_for(probe)
+        return last[0]
+
+    got = read_until(pyatspi.ROLE_HEADING, spoken_text, heading)
+    check(got == heading, "%s: the first heading reads %r (got %r)" % (what, heading, got))
+    got = read_until(pyatspi.ROLE_PARAGRAPH, spoken_text, paragraph)
+    check(got == paragraph, "%s: the first paragraph reads the page's (got %r)"
+          % (what, got and got[:60]))
     if blocks.figure is not None:
-        figure = first_of_role(doc, pyatspi.ROLE_IMAGE)
-        check(figure is not None and name_of(figure) == blocks.figure and
-              normalized(figure.description) == blocks.figure_description,
+        expected = (blocks.figure, blocks.figure_description)
+        got = read_until(pyatspi.ROLE_IMAGE,
+                         lambda node: (name_of(node), normalized(node.description)), expected)
+        check(got == expected,
               "%s: the first figure is a picture named %r with its description (got %r, %r)"
-              % (what, blocks.figure, figure and name_of(figure),
-                 figure and figure.description[:40]))
+              % (what, blocks.figure, got and got[0], got and (got[1] or "")[:40]))
 
 
 def labelled_by(node):
