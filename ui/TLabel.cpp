@@ -48,16 +48,16 @@ TLabel::~TLabel() {
 }
 
 void TLabel::Fit() {
-    if (label_->isVisible()) {
-        if (!CaptionBatch::Open()) {
-            Measure();
-            return;
-        }
-        fitPending_ = true;
-        CaptionBatch::Defer(this);
+    const bool shown = label_->isVisible();
+    if (shown && !CaptionBatch::Open()) {
+        Measure();
         return;
     }
     fitPending_ = true;
+    if (shown) {
+        CaptionBatch::Defer(this);
+        return;
+    }
     if (watching_)
         return;
     watching_ = true;

@@ -308,7 +308,7 @@ class GridModel : public QAbstractTableModel {
     }
 
     void SetText(int row, int col, const QString& text, const QBrush& headerBackground) {
-        Cell& cell = *Resolved(row, col);
+        Cell& cell = *At(row, col);
         if (cell.set && cell.text == text)
             return;
         if (!cell.set) {
@@ -363,9 +363,8 @@ class GridModel : public QAbstractTableModel {
         }
     };
 
-    const Cell* At(int row, int col) const { return Resolved(row, col); }
     // The cell, with its text from the source if it has none yet.
-    Cell* Resolved(int row, int col) const {
+    Cell* At(int row, int col) const {
         if (row < 0 || col < 0 || row >= rowCount() || col >= columns_)
             return nullptr;
         Cell& cell = cells_[row][col];
