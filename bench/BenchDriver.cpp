@@ -11,6 +11,7 @@
 #include "bench/ChildProcess.h"
 #include "bench/CompleteGraphFile.h"
 #include "bench/MedianRatio.h"
+#include "bench/XSession.h"
 #include "bench/XvfbServer.h"
 
 #include <algorithm>
@@ -156,13 +157,17 @@ int main(int argc, char** argv) {
     std::filesystem::remove(runner.errorLog);
 
     std::unique_ptr<XvfbServer> xvfb;
+    std::unique_ptr<XSession> session;
     if (!options.offscreen && XvfbServer::Installed()) {
         xvfb = std::make_unique<XvfbServer>();
-        if (!xvfb->Ready()) {
-            std::fprintf(stderr, "Xvfb did not start\n");
+        if (xvfb->Ready())
+            session = std::make_unique<XSession>(xvfb->Display());
+        if (!session || !session->Ready()) {
+            std::fprintf(stderr, "Xvfb did not start, or it takes no XTEST input\n");
             return 1;
         }
-        std::printf("display: private Xvfb %s, 1280x1024x24, no window manager\n",
+        std::printf("display: private Xvfb %s, 1280x1024x24, no window manager, a key typed "
+                    "before the first child\n",
                     xvfb->Display().c_str());
     } else {
         std::printf("display: offscreen platform (%s)\n",
