@@ -10,8 +10,8 @@
 // missed.
 #include "bench/ChildProcess.h"
 #include "bench/CompleteGraphFile.h"
+#include "bench/DesktopSession.h"
 #include "bench/MedianRatio.h"
-#include "bench/XSession.h"
 #include "bench/XvfbServer.h"
 
 #include <algorithm>
@@ -157,11 +157,11 @@ int main(int argc, char** argv) {
     std::filesystem::remove(runner.errorLog);
 
     std::unique_ptr<XvfbServer> xvfb;
-    std::unique_ptr<XSession> session;
+    std::unique_ptr<DesktopSession> session;
     if (!options.offscreen && XvfbServer::Installed()) {
         xvfb = std::make_unique<XvfbServer>();
         if (xvfb->Ready())
-            session = std::make_unique<XSession>(xvfb->Display());
+            session = std::make_unique<DesktopSession>(xvfb->Display());
         if (!session || !session->Ready()) {
             std::fprintf(stderr, "Xvfb did not start, or it takes no XTEST input\n");
             return 1;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench/XSession.h"
+#include "bench/DesktopSession.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-XSession::XSession(const std::string& display) {
+DesktopSession::DesktopSession(const std::string& display) {
     display_ = ::XOpenDisplay(display.c_str());
     if (!display_)
         return;
@@ -22,7 +22,7 @@ XSession::XSession(const std::string& display) {
     ::XSync(display_, False);
 }
 
-XSession::~XSession() {
+DesktopSession::~DesktopSession() {
     if (display_)
         ::XCloseDisplay(display_);
 }

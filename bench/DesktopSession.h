@@ -12,12 +12,12 @@ struct _XDisplay;
 // the server switch its core keyboard to that device, and every client then fetches the keyboard
 // map again (4 ms in a Qt program) before it sees the key: a cost of the fresh server, which a
 // user who has typed anything since the session began never meets.
-class XSession {
+class DesktopSession {
   public:
-    explicit XSession(const std::string& display);
-    ~XSession();
-    XSession(const XSession&) = delete;
-    XSession& operator=(const XSession&) = delete;
+    explicit DesktopSession(const std::string& display);
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
 
     bool Ready() const { return display_ != nullptr; }
 
