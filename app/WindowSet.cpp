@@ -19,13 +19,19 @@
 #include "pages/Unit7.h"
 #include "pages/Unit8.h"
 #include "pages/Unit9.h"
+#include "ui/FirstEvent.h"
 #include "ui/TApplication.h"
+#include "ui/TForm.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-void CreateWindowSet(TApplication& application) {
-    application.CreateForm(Form1);
+namespace {
+// Every window after the main menu, in ascending number; the cover window only if it is not made
+// yet. Does nothing once the window set is complete.
+void CreateOtherWindows(TApplication& application) {
+    if (Form3 != nullptr)
+        return;
     application.CreateForm(Form3);
     application.CreateForm(Form4);
     application.CreateForm(Form5);
@@ -35,7 +41,8 @@ void CreateWindowSet(TApplication& application) {
     application.CreateForm(Form9);
     application.CreateForm(Form11);
     application.CreateForm(Form12);
-    application.CreateForm(Form13);
+    if (Form13 == nullptr)
+        application.CreateForm(Form13);
     application.CreateForm(Form14);
     application.CreateForm(Form16);
     application.CreateForm(Form17);
@@ -56,6 +63,24 @@ void CreateWindowSet(TApplication& application) {
             Form3->Button2->Click();
     });
 }
+} // namespace
+
+void CreateWindowSet(TApplication& application) {
+    application.CreateForm(Form1);
+    CreateOtherWindows(application);
+}
+
+void StartWindowSet(TApplication& application, std::function<void()> started) {
+    application.CreateForm(Form1);
+    // The main menu's activation places the cover window, and the menu is activated when shown.
+    application.CreateForm(Form13);
+    AfterFirstPaint(Form1->ClientWidget(), [&application] { CreateOtherWindows(application); });
+    application.OnStarted = [&application, started = std::move(started)] {
+        CreateOtherWindows(application);
+        if (started)
+            started();
+    };
+}
 
 int RunWindows(int& argc, char** argv, std::function<void()> started) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -66,7 +91,6 @@ int RunWindows(int& argc, char** argv, std::function<void()> started) {
     }
     TApplication application(argc, argv, ApplicationTitleText);
     application.SetDesktopIdentity(DesktopFileName, ":/icons");
-    CreateWindowSet(application);
-    application.OnStarted = std::move(started);
+    StartWindowSet(application, std::move(started));
     return application.Run();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window toolkit's own rules, on bare forms: which activation handler runs for show, hide and
 // close sequences and late window-system events, and what a hide or a cover wipes.
+#include "ui/FirstEvent.h"
 #include "ui/TApplication.h"
 #include "ui/TButton.h"
 #include "ui/TComboBox.h"
@@ -23,10 +24,13 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +83,27 @@ void FillItemTable(QTableWidget& table, int size, int headerSize,
             table.setItem(row, col, item);
         }
 }
+
+// Writes the name of each event of the given types that reaches the object.
+class EventLog : public QObject {
+  public:
+    EventLog(QObject* watched, std::map<QEvent::Type, std::string> names,
+             std::vector<std::string>& log)
+        : QObject(watched), names_(std::move(names)), log_(log) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (const auto name = names_.find(event->type()); name != names_.end())
+            log_.push_back(name->second);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::map<QEvent::Type, std::string> names_;
+    std::vector<std::string>& log_;
+};
 
 } // namespace
 
@@ -719,6 +744,63 @@ class ToolkitTest : public QObject {
             QPoint(view->viewport()->width() - 5, view->viewport()->height() - 5));
         QCOMPARE(last.row(), n);
         QCOMPARE(last.column(), n);
+    }
+
+    // The program shows its main menu and makes its other windows after the menu's first paint;
+    // whatever could reach a handler before then must find them made.
+    void workAfterFirstPaintComesFirst_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("nothing: after the paint") << "" << QStringList{"paint", "work"};
+        QTest::newRow("a mouse press") << "press" << QStringList{"work", "press", "paint"};
+        QTest::newRow("a key press") << "key" << QStringList{"work", "key", "paint"};
+        QTest::newRow("a timer") << "timer" << QStringList{"work", "timer", "paint"};
+        QTest::newRow("a queued call") << "call" << QStringList{"work", "call", "paint"};
+    }
+    void workAfterFirstPaintComesFirst() {
+        QFETCH(QString, before);
+        QFETCH(QStringList, order);
+        std::vector<std::string> log;
+        int runs = 0;
+        TButton* button = a->AddButton("Button1");
+        AfterFirstPaint(a->ClientWidget(), [&] {
+            log.push_back("work");
+            ++runs;
+        });
+        new EventLog(a->ClientWidget(), {{QEvent::Paint, "paint"}}, log);
+        new EventLog(button->Widget(),
+                     {{QEvent::MouseButtonPress, "press"}, {QEvent::KeyPress, "key"}}, log);
+        if (before == "press") {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(button->Widget(), &press);
+        } else if (before == "key") {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+            QCoreApplication::sendEvent(button->Widget(), &key);
+        } else if (before == "timer") {
+            bool fired = false;
+            QTimer::singleShot(1, [&] {
+                log.push_back("timer");
+                fired = true;
+            });
+            QTRY_VERIFY(fired);
+        } else if (before == "call") {
+            QMetaObject::invokeMethod(
+                button->Widget(), [&] { log.push_back("call"); }, Qt::QueuedConnection);
+            QCoreApplication::sendPostedEvents();
+        }
+        a->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(a->ClientWidget()));
+        QTRY_VERIFY(runs == 1 && std::count(log.begin(), log.end(), "paint") > 0);
+        log.erase(std::unique(log.begin(), log.end()), log.end());
+        QStringList seen;
+        for (const std::string& entry : log)
+            seen << QString::fromStdString(entry);
+        QCOMPARE(seen, order);
+        // Only the first paint counts.
+        a->ClientWidget()->repaint();
+        Settle();
+        QCOMPARE(runs, 1);
     }
 
     void accessibleNameFollowsCaption() {
