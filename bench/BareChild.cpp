@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     BareMenuWindow window;
     std::unique_ptr<ClickProbe> probe;
     ExposeProbe expose(&window, [&] {
-        ReportStartUpFigures();
+        ReportShownFigure();
+        ReportStartedFigures();
         if (!click) {
             QCoreApplication::exit(0);
             return;

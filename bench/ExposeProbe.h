@@ -8,7 +8,8 @@
 class QWidget;
 
 // Runs an action once, after a window's first paint has been handed to the window system: the
-// moment a user first sees the window.
+// moment a user first sees the window. It watches the whole application, and is made after
+// anything else that acts on that paint, so that its action is queued before theirs.
 class ExposeProbe : public QObject {
   public:
     ExposeProbe(QWidget* window, std::function<void()> action);
@@ -17,10 +18,13 @@ class ExposeProbe : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QWidget* window_;
     std::function<void()> action_;
     bool fired_ = false;
 };
 
-// Reports the figures of a finished start-up: when the window was first painted, the resident
-// set, and whether the web engine is loaded.
-void ReportStartUpFigures();
+// Reports when the window was first painted.
+void ReportShownFigure();
+// Reports the figures of a finished start-up (for the program, once its other windows are made):
+// the resident set, and whether the web engine is loaded.
+void ReportStartedFigures();

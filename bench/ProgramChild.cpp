@@ -222,9 +222,10 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<ClickProbe> clickProbe;
     TApplication application(argc, argv, ApplicationTitleText);
-    CreateWindowSet(application);
-    ExposeProbe probe(Form1->ClientWidget(), [&] {
-        ReportStartUpFigures();
+    // As the program starts: the main menu is shown before the other windows are made, and
+    // start-up has ended once they are.
+    StartWindowSet(application, [&] {
+        ReportStartedFigures();
         if (mode == "clicks") {
             clickProbe = std::make_unique<ClickProbe>();
             if (!clickProbe->Ready()) {
@@ -253,5 +254,6 @@ int main(int argc, char** argv) {
         Form1->Button1->Click();
         ReportFigure("page_file", browser->LastFile().string());
     });
+    ExposeProbe probe(Form1->ClientWidget(), ReportShownFigure);
     return application.Run();
 }
