@@ -52,6 +52,8 @@ constexpr int TreePenWidth = 2;
 TForm14::TForm14() : TGraphWindow("Form14", Design()) {
     SetBounds(100, 100, 800, 600);
     Button1->OnClick = [this] { Button1Click(); };
+    // The load draws the file's picture at once: its lines are begun while the button is down.
+    Button1->OnPress = [this] { AnticipateLoad(); };
     Button2->OnClick = [this] { Button2Click(); };
     Button4->OnClick = [this] { Button4Click(); };
 }

@@ -267,10 +267,20 @@ void TGraphWindow::ShowSolvedMessage() const {
 }
 
 void TGraphWindow::AnticipatePicture(TCanvas::Begin begin) {
+    AnticipatePictureOf(graph_, begin);
+}
+
+void TGraphWindow::AnticipateLoad() {
+    const GraphReadResult result = LoadGraphFile(Edit1->Text(), design_.rule);
+    if (const auto* graph = std::get_if<TGraphData>(&result))
+        AnticipatePictureOf(*graph, TCanvas::Begin::Now);
+}
+
+void TGraphWindow::AnticipatePictureOf(const TGraphData& graph, TCanvas::Begin begin) {
     Canvas()->Anticipate(
-        [this](TCanvas& canvas) {
+        [this, &graph](TCanvas& canvas) {
             auto scratch = std::make_unique<GraphPicture>();
-            DrawGraphPicture(canvas, Width(), Height(), graph_, EdgeTestFor(design_.rule),
+            DrawGraphPicture(canvas, Width(), Height(), graph, EdgeTestFor(design_.rule),
                              VertexSquares::None, 0, *scratch);
         },
         begin);

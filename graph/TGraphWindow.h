@@ -82,6 +82,10 @@ class TGraphWindow : public TForm {
     // Stroking a complete graph's edges takes longer than a frame: once a graph is read, they are
     // begun on other threads for the picture that the load or the choice of a start vertex draws.
     void AnticipatePicture(TCanvas::Begin begin);
+    // The same for the graph in the file that the file name field names, read now and kept only
+    // as a picture to come: for a load that draws the picture at once, begun when its button goes
+    // down. A file that cannot be read prepares nothing; the load reports it as ever.
+    void AnticipateLoad();
     void RunChanged(GraphRunEvent event) const {
         if (OnRunChanged)
             OnRunChanged(event);
@@ -91,6 +95,7 @@ class TGraphWindow : public TForm {
     GraphPicture picture_;
 
   private:
+    void AnticipatePictureOf(const TGraphData& graph, TCanvas::Begin begin);
     void LayOutColumns();
     void LayOutStacked();
     void DrawLabelBevel(const GraphWindowDesign::Bevel& bevel);

@@ -10,6 +10,10 @@ TButton::TButton(TForm* owner, const std::string& name)
     : TControl(owner, name, new CaptionButton), button_(static_cast<CaptionButton*>(Widget())) {
     button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, [this] { Click(); });
+    QObject::connect(button_, &QPushButton::pressed, [this] {
+        if (OnPress)
+            OnPress();
+    });
 }
 
 void TButton::SetCaption(const std::string& caption) {

@@ -24,6 +24,9 @@ class TButton : public TControl {
     bool CaptionFits() const;
 
     std::function<void()> OnClick;
+    // Runs when the button goes down (pressed by the mouse or by its key), before the click that
+    // may follow: work that the click will want can begin there.
+    std::function<void()> OnPress;
 
   private:
     CaptionButton* button_;

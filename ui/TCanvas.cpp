@@ -324,7 +324,9 @@ void TCanvas::Anticipate(const std::function<void(TCanvas&)>& draw, Begin begin)
     scratch.font_ = font_;
     scratch.palette_ = palette_;
     draw(scratch);
-    // Masks prepared before and not taken are for drawings that did not come.
+    // Masks prepared before and not taken are for drawings that did not come, unless this drawing
+    // has the same run: that mask is kept, begun or not.
+    std::vector<Prepared> before = std::move(prepared_);
     prepared_.clear();
     SegmentSet drawn;
     const std::vector<TCanvasOp>& ops = scratch.ops_;
@@ -337,8 +339,17 @@ void TCanvas::Anticipate(const std::function<void(TCanvas&)>& draw, Begin begin)
         i = CollectRun(ops, i, run, drawn);
         if (!DrawnThroughMask(run) || (run.SameLines(lastRun_) && !lastRunMask_.image.isNull()))
             continue;
-        prepared_.push_back({std::move(run), pixels_, devicePixelRatio_, {}});
-        if (begin == Begin::Now)
+        const auto kept = std::find_if(before.begin(), before.end(), [&](const Prepared& p) {
+            return p.pixels == pixels_ && p.devicePixelRatio == devicePixelRatio_ &&
+                   run.SameLines(p.run);
+        });
+        if (kept != before.end()) {
+            prepared_.push_back(std::move(*kept));
+            before.erase(kept);
+        } else {
+            prepared_.push_back({std::move(run), pixels_, devicePixelRatio_, {}});
+        }
+        if (begin == Begin::Now && !prepared_.back().mask.valid())
             BeginMask(prepared_.back());
     }
 }

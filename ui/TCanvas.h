@@ -41,6 +41,7 @@ class TCanvas {
     // for a frame (so that they take no processor time from what this click shows). When this
     // canvas later rasterises the very same run, it takes the mask prepared; anything else is drawn
     // as usual. Neither the record nor the pixels depend on whether a drawing was prepared.
+    // Preparing the same drawing again keeps what was prepared for it.
     enum class Begin { Now, AfterRepaint };
     void Anticipate(const std::function<void(TCanvas&)>& draw, Begin begin);
     // Masks prepared and not taken yet, and of them those begun.

@@ -9,8 +9,8 @@
 #include "graph/Unit11.h"
 #include "tests/graph/GraphWindowDriver.h"
 #include "ui/DecimalSeparator.h"
-#include "ui/TScreen.h"
 #include "ui/TForm.h"
+#include "ui/TScreen.h"
 #include "ui/TStringGrid.h"
 
 #include <QAbstractItemView>
@@ -625,6 +625,32 @@ class GraphWindowsTest : public QObject {
         QCOMPARE(Form14->Label5->Caption(), std::string("l=0"));
         QCOMPARE(Form14->Label3->Caption(), std::string("a=2"));
         QCOMPARE(Form14->Label4->Caption(), std::string("b=1"));
+    }
+
+    // The spanning tree's load draws the file's picture at once: the press of the load button
+    // reads the file and begins its lines, the click takes them. A file that cannot be read
+    // prepares nothing and says nothing until the click.
+    void loadButtonPressBeginsThePicture() {
+        QTemporaryDir dir;
+        Open(Form14);
+        windowset::Dialogs().Clear();
+        QWidget* button = Form14->Button1->Widget();
+        Form14->Edit1->SetText(dir.filePath("missing.txt").toStdString());
+        QTest::mousePress(button, Qt::LeftButton);
+        QCOMPARE(Form14->Canvas()->PreparedMasks(), std::size_t(0));
+        QVERIFY(windowset::Dialogs().Records().empty());
+        QTest::mouseRelease(button, Qt::LeftButton);
+        QCOMPARE(windowset::Dialogs().Records().size(), std::size_t(1));
+
+        // 40 points: 780 edges, a run long enough to be stroked ahead.
+        Form14->Edit1->SetText(WritePointsFile(dir, 40));
+        QTest::mousePress(button, Qt::LeftButton);
+        QCOMPARE(Form14->Canvas()->PreparedMasks(), std::size_t(1));
+        QCOMPARE(Form14->Canvas()->BegunMasks(), std::size_t(1));
+        QTest::mouseRelease(button, Qt::LeftButton);
+        Form14->Canvas()->Image();
+        QCOMPARE(Form14->Canvas()->PreparedMasks(), std::size_t(0));
+        QCOMPARE(Form14->Label5->Caption(), std::string("l=0"));
     }
 
     void refusedFiles_data() {

@@ -209,18 +209,23 @@ class CanvasRasterTest : public QObject {
 
     // A picture expected soon is stroked ahead, on other threads; when it comes, its pixels and
     // record are those of drawing it line by line. A prepared mask is taken only for the very
-    // same lines at the same size, and one not yet begun is not waited for.
+    // same lines at the same size, and one not yet begun is not waited for. Prepared again
+    // before it comes (the load's press, then the load), a mask already begun is kept.
     void anticipatedPictureMatchesDrawingLineByLine_data() {
         QTest::addColumn<bool>("now");
         QTest::addColumn<bool>("repaint");
         QTest::addColumn<bool>("moveOneLine");
         QTest::addColumn<bool>("resize");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("begun at once") << true << false << false << false << true;
-        QTest::newRow("begun after a repaint") << false << true << false << false << true;
-        QTest::newRow("not begun: no repaint came") << false << false << false << false << true;
-        QTest::newRow("another picture came") << true << false << true << false << false;
-        QTest::newRow("the canvas was resized") << true << false << false << true << true;
+        QTest::addColumn<bool>("again");
+        QTest::newRow("begun at once") << true << false << false << false << true << false;
+        QTest::newRow("begun after a repaint") << false << true << false << false << true << false;
+        QTest::newRow("not begun: no repaint came")
+            << false << false << false << false << true << false;
+        QTest::newRow("another picture came") << true << false << true << false << false << false;
+        QTest::newRow("the canvas was resized") << true << false << false << true << true << false;
+        QTest::newRow("prepared again once begun")
+            << true << false << false << false << true << true;
     }
     void anticipatedPictureMatchesDrawingLineByLine() {
         QFETCH(bool, now);
@@ -228,6 +233,7 @@ class CanvasRasterTest : public QObject {
         QFETCH(bool, moveOneLine);
         QFETCH(bool, resize);
         QFETCH(bool, taken);
+        QFETCH(bool, again);
         // A complete graph of 40 vertices, each edge both ways, on axes of a thinner pen.
         std::mt19937 random(40);
         std::uniform_int_distribution<int> coordinate(150, 390);
@@ -263,6 +269,11 @@ class CanvasRasterTest : public QObject {
         lazy.Anticipate(picture, now ? TCanvas::Begin::Now : TCanvas::Begin::AfterRepaint);
         QCOMPARE(lazy.PreparedMasks(), std::size_t(1));
         QCOMPARE(lazy.BegunMasks(), std::size_t(now ? 1 : 0));
+        if (again) {
+            lazy.Anticipate(picture, TCanvas::Begin::AfterRepaint);
+            QCOMPARE(lazy.PreparedMasks(), std::size_t(1));
+            QCOMPARE(lazy.BegunMasks(), std::size_t(1));
+        }
         if (repaint) {
             lazy.Painted();
             QTRY_COMPARE_WITH_TIMEOUT(lazy.BegunMasks(), std::size_t(1), 5000);
@@ -308,8 +319,9 @@ class CanvasRasterTest : public QObject {
             const QImage& image = canvas.Image();
             QCOMPARE(image.pixel(10, 10), QColor(Qt::black).rgba());
             const double share = residentShare(image);
-            QVERIFY2(share >= 0 && share < 0.1,
-                     qPrintable(QString("round %1: %2 of the pages resident").arg(round).arg(share)));
+            QVERIFY2(
+                share >= 0 && share < 0.1,
+                qPrintable(QString("round %1: %2 of the pages resident").arg(round).arg(share)));
             canvas.Wipe();
         }
     }
