@@ -218,6 +218,7 @@ int main(int argc, char** argv) {
     std::vector<double> treeMemory[2], laterPages[2];
     std::size_t pageCount = 0;
     std::vector<double> pageViews, ownMemory[2];
+    int backsWithoutRepaint = 0;
     const auto laterMedian = [](const ChildRun& run) {
         std::vector<double> times;
         for (const auto& [key, value] : run.figures)
@@ -239,6 +240,8 @@ int main(int argc, char** argv) {
         if (!runner.BothReported(program, bare, "page_ok",
                                  "one of the nineteen pages did not load"))
             break;
+        if (program.Has("back_without_repaint"))
+            ++backsWithoutRepaint;
         treeMemory[0].push_back(program.Number("tree_rss_kb") / 1024);
         treeMemory[1].push_back(bare.Number("tree_rss_kb") / 1024);
         laterPages[0].push_back(laterMedian(program));
@@ -297,12 +300,17 @@ int main(int argc, char** argv) {
         PrintRow("memory after all pages", SummarisePairs(treeMemory[0], treeMemory[1]), "MB", 1.2);
         PrintRow("later pages, median load", SummarisePairs(laterPages[0], laterPages[1]), "ms",
                  1.2);
-        std::printf("pages opened: %zu, each window closed with its back button before the next "
-                    "page's button; web views made: %.0f; memory: resident sets of the process "
-                    "and its children, summed (the process alone: %.1f MB, bare %.1f MB)\n",
+        std::printf("pages opened: %zu, each window closed with its back button and the next "
+                    "page's button pressed once the window returned to has repainted; web views "
+                    "made: %.0f; memory: resident sets of the process and its children, summed "
+                    "(the process alone: %.1f MB, bare %.1f MB)\n",
                     pageCount, pageViews.empty() ? 0.0 : Median(pageViews),
                     ownMemory[0].empty() ? 0.0 : Median(ownMemory[0]),
                     ownMemory[1].empty() ? 0.0 : Median(ownMemory[1]));
+        if (backsWithoutRepaint > 0)
+            std::printf("in %d of the tours, a window returned to did not repaint within a "
+                        "second of its back button\n",
+                        backsWithoutRepaint);
     } else
         std::printf("pages: not measured (%s)\n",
                     pageAnchorBuilt ? "--page-pairs 0" : "Qt WebEngine is not installed");

@@ -31,7 +31,9 @@
 #include "pages/Unit7.h"
 #include "pages/Unit8.h"
 #include "pages/Unit9.h"
+#include "ui/FirstEvent.h"
 #include "ui/TApplication.h"
+#include "ui/TForm.h"
 #include "ui/TScreen.h"
 #include "ui/TWebBrowser.h"
 
@@ -80,6 +82,26 @@ std::vector<PageClick> AllPages() {
     return pages;
 }
 
+// Runs next once the form has repainted and the repaint is on the screen: after a back press, the
+// window returned to is repainted before a student clicks on in it, and that repaint is not part
+// of the next page's load. Should no repaint come within a second, next runs all the same, and
+// the report says so.
+void WhenRepainted(TForm* form, std::function<void()> next) {
+    auto done = std::make_shared<bool>(false);
+    const auto go = [done, next = std::move(next)](bool repainted) {
+        if (*done)
+            return;
+        *done = true;
+        if (!repainted)
+            ReportFigure("back_without_repaint", 1);
+        next();
+    };
+    if (form)
+        WhenFirstEvent(form->ClientWidget(), QEvent::Paint,
+                       [go] { QTimer::singleShot(0, [go] { go(true); }); });
+    QTimer::singleShot(1000, [go] { go(false); });
+}
+
 // Opens the pages one after another, each once the one before has loaded.
 void OpenPages(std::vector<PageClick> pages, std::size_t next) {
     if (next == pages.size()) {
@@ -103,9 +125,12 @@ void OpenPages(std::vector<PageClick> pages, std::size_t next) {
         }
         // Later, from the event loop: the next click may replace this very handler.
         QTimer::singleShot(0, [pages, next] {
-            if (pages[next].back)
-                pages[next].back->Click();
-            OpenPages(pages, next + 1);
+            if (!pages[next].back) {
+                OpenPages(pages, next + 1);
+                return;
+            }
+            pages[next].back->Click();
+            WhenRepainted(Screen().ActiveForm(), [pages, next] { OpenPages(pages, next + 1); });
         });
     };
     click.button->Click();
