@@ -644,6 +644,8 @@ class GraphWindowsTest : public QObject {
 
         // 40 points: 780 edges, a run long enough to be stroked ahead.
         Form14->Edit1->SetText(WritePointsFile(dir, 40));
+        ResetColourGenerator();
+        const std::size_t beforePress = OpCount(Form14);
         QTest::mousePress(button, Qt::LeftButton);
         QCOMPARE(Form14->Canvas()->PreparedMasks(), std::size_t(1));
         QCOMPARE(Form14->Canvas()->BegunMasks(), std::size_t(1));
@@ -651,6 +653,12 @@ class GraphWindowsTest : public QObject {
         Form14->Canvas()->Image();
         QCOMPARE(Form14->Canvas()->PreparedMasks(), std::size_t(0));
         QCOMPARE(Form14->Label5->Caption(), std::string("l=0"));
+        // The press draws nothing and takes no colour: the load draws what a click alone draws.
+        const std::vector<TCanvasOp> pressed = OpsSince(Form14, beforePress);
+        ResetColourGenerator();
+        const std::size_t beforeClick = OpCount(Form14);
+        Form14->Button1->Click();
+        QCOMPARE(OpsSince(Form14, beforeClick), pressed);
     }
 
     void refusedFiles_data() {
