@@ -97,8 +97,7 @@ void WhenRepainted(TForm* form, std::function<void()> next) {
         next();
     };
     if (form)
-        WhenFirstEvent(form->ClientWidget(), QEvent::Paint,
-                       [go] { QTimer::singleShot(0, [go] { go(true); }); });
+        WhenPainted(form->ClientWidget(), [go] { go(true); });
     QTimer::singleShot(1000, [go] { go(false); });
 }
 

@@ -102,6 +102,12 @@ void WhenFirstEvent(QWidget* widget, QEvent::Type type, std::function<void()> ac
     new FirstEventWatch(widget, type, std::move(action));
 }
 
+void WhenPainted(QWidget* widget, std::function<void()> action) {
+    // The paint is handed to the window system when the repaint that sent this event ends.
+    WhenFirstEvent(widget, QEvent::Paint,
+                   [widget, action = std::move(action)] { QTimer::singleShot(0, widget, action); });
+}
+
 void WhenFirstShown(QWidget* widget, std::function<void()> action) {
     if (widget->isVisible())
         action();

@@ -11,6 +11,10 @@ class QWidget;
 // handles it.
 void WhenFirstEvent(QWidget* widget, QEvent::Type type, std::function<void()> action);
 
+// Runs the action once, at the turn of the event loop after the widget's next paint: by then the
+// paint is on the screen. Dropped if the widget goes first.
+void WhenPainted(QWidget* widget, std::function<void()> action);
+
 // Runs the action just before the widget is first shown on the screen, or at once if it is shown
 // already. The program creates every window at start-up and shows few of them: what only the
 // screen needs of a control (views laid over it) is made there.

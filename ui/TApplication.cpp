@@ -79,12 +79,9 @@ int TApplication::Run() {
         // Once the main form has painted for the first time, that is, once the window system has
         // it on the screen: a window shown before then may end up beneath it, since the window
         // system activates the main window when it maps it.
-        if (TForm* main = Screen().MainForm()) {
-            QWidget* window = main->ClientWidget();
-            WhenFirstEvent(window, QEvent::Paint, [window, started = OnStarted] {
-                QTimer::singleShot(0, window, started);
-            });
-        } else
+        if (TForm* main = Screen().MainForm())
+            WhenPainted(main->ClientWidget(), OnStarted);
+        else
             QTimer::singleShot(0, app_.get(), OnStarted);
     }
     return QApplication::exec();
