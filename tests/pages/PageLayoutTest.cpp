@@ -289,9 +289,18 @@ class PageLayoutTest : public QObject {
 
     // A link of the table of contents scrolls the page to its section although the page runs no
     // script of its own. The link is clicked from the application's world, which dispatches the
-    // same click event as the mouse (the offscreen engine takes no mouse input from a test).
+    // same click event as the mouse (the offscreen engine takes no mouse input from a test). The
+    // packed page names itself by its file name, percent-encoded where it is Cyrillic.
+    void aContentsLinkScrollsToItsSection_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("latin name") << "help3";
+        QTest::newRow("cyrillic name") << QString::fromUtf8("Стек");
+    }
     void aContentsLinkScrollsToItsSection() {
-        QVERIFY(LoadAndCheck("C:\\Tavrik\\data\\help3.mht", 740, 420, "help3-contents").isEmpty());
+        QFETCH(QString, name);
+        QVERIFY(LoadAndCheck("C:\\Tavrik\\data\\" + name.toStdString() + ".mht", 740, 420,
+                             name + "-contents")
+                    .isEmpty());
         const std::optional<QJsonObject> link = Evaluate(R"JS(JSON.stringify((() => {
           const links = document.querySelectorAll('nav.toc a');
           const a = links[links.length - 1];

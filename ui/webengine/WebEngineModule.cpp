@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMenu>
 #include <QTimer>
 #include <QUrl>
@@ -15,27 +17,29 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace {
 
-// Links to an anchor of the same page. The engine treats a fragment link inside an MHTML archive as
-// a load of another local file and refuses it, so the course pages' tables of contents would do
-// nothing. This handler scrolls to the anchor instead. It runs in the application's own script
-// world, which the page cannot reach and which the page's settings (scripts off) leave running.
-const char* const AnchorLinksScript = R"JS(
-document.addEventListener('click', (event) => {
-  const link = event.target.closest ? event.target.closest('a[href^="#"]') : null;
-  if (!link) return;
-  event.preventDefault();
-  const id = decodeURIComponent(link.getAttribute('href').slice(1));
-  const target = id ? document.getElementById(id) : document.documentElement;
-  if (target) target.scrollIntoView();
-}, true);
-)JS";
+// The engine refuses a link to a place in an MHTML page: it takes the link for a load of another
+// local file (the archive's own address), refuses it before it would see that the link stays in
+// the page, and says so on the page's console, so the course pages' tables of contents would do
+// nothing. Such a link to the page itself scrolls to its place instead, from the application's own
+// script world, which the page cannot reach and which the page's settings (scripts off) leave
+// running. The world is made only for such a click: a script the engine ran in every page would
+// make it for each document while the page loads, a few milliseconds of the page's own thread.
+constexpr QLatin1StringView RefusedLocalLoad("Not allowed to load local resource: ");
+
+// The script that scrolls to the element with the id, or to the top for an empty one.
+QString ScrollToAnchorScript(const QString& id) {
+    const QByteArray quoted = QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact);
+    return QStringLiteral("(() => { const id = %1[0]; const target = id ? "
+                          "document.getElementById(id) : document.documentElement; if (target) "
+                          "target.scrollIntoView(); })()")
+        .arg(QString::fromUtf8(quoted));
+}
 
 class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
   public:
@@ -77,7 +81,27 @@ class LocalPage : public QWebEnginePage {
         return false;
     }
 
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                  int line, const QString& source) override {
+        if (!ScrollToRefusedAnchor(message))
+            QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+    }
+
   private:
+    // A refused link to a place in this page: the packed page names itself by the packer's base
+    // folder, so the page is known by its file name.
+    bool ScrollToRefusedAnchor(const QString& message) {
+        if (!message.startsWith(RefusedLocalLoad))
+            return false;
+        const QUrl link(message.mid(RefusedLocalLoad.size()));
+        if (!link.isLocalFile() || !link.hasFragment() ||
+            link.fileName(QUrl::FullyDecoded) != url().fileName(QUrl::FullyDecoded))
+            return false;
+        runJavaScript(ScrollToAnchorScript(link.fragment(QUrl::FullyDecoded)),
+                      QWebEngineScript::ApplicationWorld);
+        return true;
+    }
+
     WebEngineView* view_;
 };
 
@@ -101,13 +125,6 @@ class EngineView : public WebEngineView {
         page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         page_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-        QWebEngineScript anchorLinks;
-        anchorLinks.setName(QStringLiteral("anchor links"));
-        anchorLinks.setWorldId(QWebEngineScript::ApplicationWorld);
-        anchorLinks.setInjectionPoint(QWebEngineScript::DocumentReady);
-        anchorLinks.setRunsOnSubFrames(false);
-        anchorLinks.setSourceCode(QString::fromUtf8(AnchorLinksScript));
-        page_->scripts().insert(anchorLinks);
         view_->setPage(page_);
         // A view passes from one page window to another, and the load it was busy with may end
         // after the next one has begun: while a load asked for is under way, only its own end
