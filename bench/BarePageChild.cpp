@@ -4,7 +4,11 @@
 // has finished. Like the program, it creates the shared OpenGL context and loads the engine only
 // then. Reported: the time from then until the first page has loaded, each later page's load
 // time, and the resident memory of the process and its children (the engine's processes) after
-// the last.
+// the last. With --window-per-page first, each later page is loaded in a window of its own, made
+// for it, as the program shows each page in its own window: the window before is hidden and the
+// view moves into the new one, which is shown, before the load is asked for. Qt Quick then composes
+// the view in software, as in the program, since the default would make each new window set up
+// OpenGL.
 #include "bench/BareMenuWindow.h"
 #include "bench/ExposeProbe.h"
 #include "bench/ProcessFigures.h"
@@ -18,7 +22,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -27,15 +33,25 @@ QT_END_NAMESPACE
 int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
+    const bool windowPerPage = std::string(argv[1]) == "--window-per-page";
     QStringList files;
-    for (int i = 1; i < argc; ++i)
+    for (int i = windowPerPage ? 2 : 1; i < argc; ++i)
         files << QString::fromLocal8Bit(argv[i]);
+    if (files.isEmpty())
+        return 2;
+    if (windowPerPage)
+        qputenv("QT_QUICK_BACKEND", "software");
     // The engine's sandbox cannot run as root.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication application(argc, argv);
     BareMenuWindow window;
     std::unique_ptr<QWidget> page;
+    std::vector<std::unique_ptr<QWidget>> pagesBefore;
+    const auto makePage = [&] {
+        page = std::make_unique<QWidget>();
+        page->setGeometry(100, 100, 800, 600);
+    };
     WebEngineView* view = nullptr;
     int loaded = 0;
     std::int64_t start = 0;
@@ -53,8 +69,7 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(1);
             return;
         }
-        page = std::make_unique<QWidget>();
-        page->setGeometry(100, 100, 800, 600);
+        makePage();
         view = create(page.get());
         view->Widget()->setGeometry(30, 30, 740, 420);
         view->OnLoadFinished = [&](bool ok) {
@@ -75,6 +90,15 @@ int main(int argc, char** argv) {
             }
             QTimer::singleShot(0, [&] {
                 start = MonotonicNanoseconds();
+                if (windowPerPage) {
+                    page->hide();
+                    pagesBefore.push_back(std::move(page));
+                    makePage();
+                    view->Widget()->setParent(page.get());
+                    view->Widget()->setGeometry(30, 30, 740, 420);
+                    view->Widget()->show();
+                    page->show();
+                }
                 view->Load(files[loaded]);
             });
         };

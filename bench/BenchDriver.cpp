@@ -214,8 +214,10 @@ int main(int argc, char** argv) {
         page[1].push_back(bare.Number("page_ns"));
     }
 
-    // All nineteen pages: the program through its buttons, the anchor in one bare view.
-    std::vector<double> treeMemory[2], laterPages[2];
+    // All nineteen pages: the program through its buttons, the anchor in one bare view, and the
+    // same view moved into a window made for each page, which shows what opening a window of its
+    // own costs each page.
+    std::vector<double> treeMemory[2], laterPages[2], windowedPages;
     std::size_t pageCount = 0;
     std::vector<double> pageViews, ownMemory[2];
     int backsWithoutRepaint = 0;
@@ -240,6 +242,14 @@ int main(int argc, char** argv) {
         if (!runner.BothReported(program, bare, "page_ok",
                                  "one of the nineteen pages did not load"))
             break;
+        anchor.insert(anchor.begin() + 1, "--window-per-page");
+        const ChildRun windowed = runner.Run(anchor, pageBound * 3);
+        if (runner.failed)
+            break;
+        if (!runner.BothReported(windowed, bare, "page_ok",
+                                 "one of the nineteen pages did not load in its own window"))
+            break;
+        windowedPages.push_back(laterMedian(windowed));
         if (program.Has("back_without_repaint"))
             ++backsWithoutRepaint;
         treeMemory[0].push_back(program.Number("tree_rss_kb") / 1024);
@@ -300,6 +310,11 @@ int main(int argc, char** argv) {
         PrintRow("memory after all pages", SummarisePairs(treeMemory[0], treeMemory[1]), "MB", 1.2);
         PrintRow("later pages, median load", SummarisePairs(laterPages[0], laterPages[1]), "ms",
                  1.2);
+        const PairSummary windowed = SummarisePairs(laterPages[0], windowedPages);
+        std::printf("later pages against the bare view moved into a new window for each page: "
+                    "%.1f against %.1f ms, %.2fx (no goal: what opening a window costs a page is "
+                    "in both)\n",
+                    windowed.figureMedian, windowed.anchorMedian, windowed.ratioMedian);
         std::printf("pages opened: %zu, each window closed with its back button and the next "
                     "page's button pressed once the window returned to has repainted; web views "
                     "made: %.0f; memory: resident sets of the process and its children, summed "
