@@ -290,17 +290,29 @@ class PageLayoutTest : public QObject {
     // A link of the table of contents scrolls the page to its section although the page runs no
     // script of its own. The link is clicked from the application's world, which dispatches the
     // same click event as the mouse (the offscreen engine takes no mouse input from a test). The
-    // packed page names itself by its file name, percent-encoded where it is Cyrillic.
+    // packed page names itself inside its archive by the name it was packed under, percent-encoded
+    // where it is Cyrillic; a page file copied under another name still knows its own links.
     void aContentsLinkScrollsToItsSection_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("latin name") << "help3";
-        QTest::newRow("cyrillic name") << QString::fromUtf8("Стек");
+        QTest::addColumn<QString>("copiedAs");
+        QTest::newRow("latin name") << "help3" << QString();
+        QTest::newRow("cyrillic name") << QString::fromUtf8("Стек") << QString();
+        QTest::newRow("copied under another name") << "help3" << QString::fromUtf8("копия.mht");
     }
     void aContentsLinkScrollsToItsSection() {
         QFETCH(QString, name);
-        QVERIFY(LoadAndCheck("C:\\Tavrik\\data\\" + name.toStdString() + ".mht", 740, 420,
-                             name + "-contents")
-                    .isEmpty());
+        QFETCH(QString, copiedAs);
+        std::string page = "C:\\Tavrik\\data\\" + name.toStdString() + ".mht";
+        QTemporaryDir folder;
+        if (!copiedAs.isEmpty()) {
+            const QString copy = folder.filePath(copiedAs);
+            QVERIFY(QFile::copy(
+                QString::fromStdString(
+                    (TWebBrowser::DataFolder() / (name.toStdString() + ".mht")).string()),
+                copy));
+            page = copy.toStdString();
+        }
+        QVERIFY(LoadAndCheck(page, 740, 420, name + "-contents").isEmpty());
         const std::optional<QJsonObject> link = Evaluate(R"JS(JSON.stringify((() => {
           const links = document.querySelectorAll('nav.toc a');
           const a = links[links.length - 1];

@@ -23,21 +23,29 @@
 
 namespace {
 
-// The engine refuses a link to a place in an MHTML page: it takes the link for a load of another
-// local file (the archive's own address), refuses it before it would see that the link stays in
-// the page, and says so on the page's console, so the course pages' tables of contents would do
+// The engine refuses a link to a place in an MHTML page: it takes the link for a load of a local
+// file (the page's address inside the archive), refuses it before it would see that the link stays
+// in the page, and says so on the page's console, so the course pages' tables of contents would do
 // nothing. Such a link to the page itself scrolls to its place instead, from the application's own
 // script world, which the page cannot reach and which the page's settings (scripts off) leave
 // running. The world is made only for such a click: a script the engine ran in every page would
 // make it for each document while the page loads, a few milliseconds of the page's own thread.
 constexpr QLatin1StringView RefusedLocalLoad("Not allowed to load local resource: ");
 
-// The script that scrolls to the element with the id, or to the top for an empty one.
-QString ScrollToAnchorScript(const QString& id) {
-    const QByteArray quoted = QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact);
-    return QStringLiteral("(() => { const id = %1[0]; const target = id ? "
-                          "document.getElementById(id) : document.documentElement; if (target) "
-                          "target.scrollIntoView(); })()")
+// The script that, when the refused address is the page's own with a place, scrolls to the
+// element of that id, or to the top for an empty one. The address comes as a JSON string.
+QString ScrollToAnchorScript(const QString& refused) {
+    const QByteArray quoted = QJsonDocument(QJsonArray{refused}).toJson(QJsonDocument::Compact);
+    return QStringLiteral(R"JS((() => {
+  const link = new URL(%1[0]);
+  const page = new URL(document.baseURI);
+  const id = decodeURIComponent(link.hash.slice(1));
+  link.hash = '';
+  page.hash = '';
+  if (link.href !== page.href) return;
+  const target = id ? document.getElementById(id) : document.documentElement;
+  if (target) target.scrollIntoView();
+})())JS")
         .arg(QString::fromUtf8(quoted));
 }
 
@@ -88,17 +96,16 @@ class LocalPage : public QWebEnginePage {
     }
 
   private:
-    // A refused link to a place in this page: the packed page names itself by the packer's base
-    // folder, so the page is known by its file name.
+    // A refused link to a local address with a place; whether it is the page's own address (the
+    // packed page's inside its archive) the page itself says.
     bool ScrollToRefusedAnchor(const QString& message) {
         if (!message.startsWith(RefusedLocalLoad))
             return false;
-        const QUrl link(message.mid(RefusedLocalLoad.size()));
-        if (!link.isLocalFile() || !link.hasFragment() ||
-            link.fileName(QUrl::FullyDecoded) != url().fileName(QUrl::FullyDecoded))
+        const QString refused = message.mid(RefusedLocalLoad.size());
+        const QUrl link(refused);
+        if (!link.isLocalFile() || !link.hasFragment())
             return false;
-        runJavaScript(ScrollToAnchorScript(link.fragment(QUrl::FullyDecoded)),
-                      QWebEngineScript::ApplicationWorld);
+        runJavaScript(ScrollToAnchorScript(refused), QWebEngineScript::ApplicationWorld);
         return true;
     }
 
