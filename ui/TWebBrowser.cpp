@@ -222,6 +222,10 @@ bool TWebBrowser::TakeView() {
             // 13 MB where a view makes it compose through OpenGL) for as long as the native
             // window lives: it goes, and the next show makes a plain one.
             free->home = this;
+            // A view resized would lay out the page it still shows at the new size, just before
+            // that page goes: it keeps its size, under the cover, until this control's page has
+            // begun.
+            sizeDeferred_ = view_->Widget()->size() != Widget()->size();
             QWidget* oldWindow = view_->Widget()->window();
             view_->Widget()->setParent(Widget());
             view_->Widget()->show();
@@ -264,6 +268,7 @@ void TWebBrowser::BindView() {
     view_->OnLoadFinished = [this](bool ok) {
         title_ = view_->Title().toStdString();
         Widget()->setAccessibleName(view_->Title());
+        ApplyDeferredSize();
         if (cover_)
             cover_->hide();
         if (OnLoadFinished)
@@ -278,6 +283,17 @@ void TWebBrowser::BindView() {
     view_->OnRefusedLink = [this](const QUrl& link) {
         RefuseLink(link.toDisplayString().toStdString());
     };
+    view_->OnPageBegun = [this] { ApplyDeferredSize(); };
+    if (sizeDeferred_)
+        view_->Widget()->move(0, 0);
+    else
+        view_->Widget()->setGeometry(Widget()->rect());
+}
+
+void TWebBrowser::ApplyDeferredSize() {
+    if (!sizeDeferred_ || !view_)
+        return;
+    sizeDeferred_ = false;
     view_->Widget()->setGeometry(Widget()->rect());
 }
 
@@ -288,6 +304,7 @@ void TWebBrowser::FormHidden(Badge<TForm>) {
         if (entry.holder == this)
             entry.holder = nullptr;
     view_->OnLoadFinished = nullptr;
+    view_->OnPageBegun = nullptr;
     view_->OwnPage = nullptr;
     view_->OnRefusedLink = nullptr;
     view_ = nullptr;
@@ -329,7 +346,7 @@ double TWebBrowser::ScrollTop() const {
 }
 
 void TWebBrowser::BoundsChanged() {
-    if (view_)
+    if (view_ && !sizeDeferred_)
         view_->Widget()->setGeometry(Widget()->rect());
     if (cover_)
         cover_->setGeometry(Widget()->rect());

@@ -57,10 +57,13 @@ class TWebBrowser : public TControl {
     void BindView();
     void RefuseLink(const std::string& link);
     void PlaceNotice();
+    void ApplyDeferredSize();
 
     WebEngineView* view_ = nullptr;
     std::string title_;
     QWidget* cover_ = nullptr;
+    // The view keeps the size it had in another control until this control's page has begun.
+    bool sizeDeferred_ = false;
     QLabel* failure_ = nullptr;
     QLabel* notice_ = nullptr;
     std::string lastPath_;

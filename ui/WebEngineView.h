@@ -20,6 +20,8 @@ class WebEngineView {
     // Where the page is scrolled to, in CSS pixels.
     virtual QPointF ScrollPosition() const = 0;
     std::function<void(bool ok)> OnLoadFinished;
+    // The page asked for has replaced the one before: its document has begun.
+    std::function<void()> OnPageBegun;
     // A link the student followed: the page file of the data folder it leads to, or an empty
     // text when it leads anywhere else, which the view then does not follow.
     std::function<QString(const QUrl& link)> OwnPage;

@@ -219,6 +219,8 @@ class PageFilesTest : public QObject {
         QFETCH(QString, script);
         QFETCH(int, views);
         PageForm b("PageFormB"), c("PageFormC");
+        // C's page control has a size of its own: a view moved into it takes that size.
+        c.WebBrowser1->SetBounds(5, 5, 700, 380);
         const std::map<QChar, std::pair<PageForm*, std::string>> windows{
             {'A', {form, "Очередь.mht"}}, {'B', {&b, "Стек.mht"}}, {'C', {&c, "графы.mht"}}};
         std::map<PageForm*, std::string> titles;
@@ -273,6 +275,36 @@ class PageFilesTest : public QObject {
         }
         b.Hide();
         c.Hide();
+        form->Show();
+    }
+
+    // A view moved into a page control of another size keeps its size only until the control's
+    // page has begun (so that the page it still shows is not laid out again at the new size), and
+    // then takes the control's latest bounds, also when they changed meanwhile.
+    void aMovedViewTakesItsNewControlsSize_data() {
+        QTest::addColumn<bool>("resizedWhileLoading");
+        QTest::newRow("control left as it is") << false;
+        QTest::newRow("control resized while its page loads") << true;
+    }
+    void aMovedViewTakesItsNewControlsSize() {
+        QFETCH(bool, resizedWhileLoading);
+        QVERIFY(Load("C:\\Tavrik\\data\\Стек.mht"));
+        form->Hide();
+        PageForm other("PageFormOther");
+        other.WebBrowser1->SetBounds(5, 5, 600, 300);
+        bool finished = false;
+        other.WebBrowser1->OnLoadFinished = [&](bool) { finished = true; };
+        other.Show();
+        other.WebBrowser1->Navigate("C:\\Tavrik\\data\\Очередь.mht");
+        if (resizedWhileLoading)
+            other.WebBrowser1->SetBounds(10, 10, 650, 320);
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+        other.WebBrowser1->OnLoadFinished = nullptr;
+        QWidget* view = ViewIn(&other);
+        QVERIFY(view);
+        QCOMPARE(view->geometry(), other.WebBrowser1->Widget()->rect());
+        QCOMPARE(view->size(), resizedWhileLoading ? QSize(650, 320) : QSize(600, 300));
+        other.Hide();
         form->Show();
     }
 };

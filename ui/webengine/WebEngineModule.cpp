@@ -145,6 +145,10 @@ class EngineView : public WebEngineView {
                 if (OnLoadFinished)
                     OnLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
             });
+        QObject::connect(page_, &QWebEnginePage::urlChanged, [this](const QUrl& url) {
+            if (pending_ && url.toLocalFile() == requested_ && OnPageBegun)
+                OnPageBegun();
+        });
         view_->installEventFilter(&hideWatch_);
         // The engine's own menu is English and offers going back, saving and the page source,
         // which the program does not do: this one holds what works, in Russian.
