@@ -47,12 +47,15 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     BareMenuWindow window;
     std::unique_ptr<QWidget> page;
+    // The windows of the pages before stay, hidden, as the program's page windows do; none is
+    // destroyed while a load is timed.
     std::vector<std::unique_ptr<QWidget>> pagesBefore;
     const auto makePage = [&] {
         page = std::make_unique<QWidget>();
         page->setGeometry(100, 100, 800, 600);
     };
     WebEngineView* view = nullptr;
+    const auto placeView = [&] { view->Widget()->setGeometry(30, 30, 740, 420); };
     int loaded = 0;
     std::int64_t start = 0;
     ExposeProbe probe(&window, [&] {
@@ -71,7 +74,7 @@ int main(int argc, char** argv) {
         }
         makePage();
         view = create(page.get());
-        view->Widget()->setGeometry(30, 30, 740, 420);
+        placeView();
         view->OnLoadFinished = [&](bool ok) {
             const std::int64_t now = MonotonicNanoseconds();
             ReportFigure(loaded == 0 ? "page_ns" : "later_page_ns_" + std::to_string(loaded),
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
                     pagesBefore.push_back(std::move(page));
                     makePage();
                     view->Widget()->setParent(page.get());
-                    view->Widget()->setGeometry(30, 30, 740, 420);
+                    placeView();
                     view->Widget()->show();
                     page->show();
                 }
