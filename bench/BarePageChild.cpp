@@ -4,11 +4,13 @@
 // has finished. Like the program, it creates the shared OpenGL context and loads the engine only
 // then. Reported: the time from then until the first page has loaded, each later page's load
 // time, and the resident memory of the process and its children (the engine's processes) after
-// the last. With --window-per-page first, each later page is loaded in a window of its own, made
-// for it, as the program shows each page in its own window: the window before is hidden and the
-// view moves into the new one, which is shown, before the load is asked for. Qt Quick then composes
-// the view in software, as in the program, since the default would make each new window set up
-// OpenGL.
+// the last. With --windows first, followed by one NAME:WxH:CLOSED for each file, the pages show in
+// the windows the program shows them in: a window of each name, made at its first page, the view
+// moving into it at the size of the program's page control; CLOSED 1 hides the window once its
+// page has loaded, as the program's back button does, and a hidden window is shown again, before
+// the next load is asked for. Qt Quick
+// then composes the view in software, as in the program, since the default would make each new
+// window set up OpenGL.
 #include "bench/BareMenuWindow.h"
 #include "bench/ExposeProbe.h"
 #include "bench/ProcessFigures.h"
@@ -18,9 +20,11 @@
 #include <QDir>
 #include <QLibrary>
 #include <QOpenGLContext>
+#include <QSize>
 #include <QTimer>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -30,33 +34,73 @@ QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 QT_END_NAMESPACE
 
+namespace {
+
+struct PageWindow {
+    QString name;
+    QSize size;
+    bool closed = false;
+};
+
+// NAME:WxH:CLOSED,...; empty when the text does not hold one for each of count pages.
+std::vector<PageWindow> ParseWindows(const QString& text, qsizetype count) {
+    std::vector<PageWindow> windows;
+    for (const QString& item : text.split(',')) {
+        const QStringList parts = item.split(':');
+        const QStringList size = parts.size() == 3 ? parts[1].split('x') : QStringList();
+        if (parts.size() != 3 || parts[0].isEmpty() || size.size() != 2)
+            return {};
+        const QSize control(size[0].toInt(), size[1].toInt());
+        if (control.isEmpty())
+            return {};
+        windows.push_back({parts[0], control, parts[2] == "1"});
+    }
+    if (static_cast<qsizetype>(windows.size()) != count)
+        return {};
+    return windows;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
-    const bool windowPerPage = std::string(argv[1]) == "--window-per-page";
+    const bool ownWindows = std::string(argv[1]) == "--windows";
     QStringList files;
-    for (int i = windowPerPage ? 2 : 1; i < argc; ++i)
+    for (int i = ownWindows ? 3 : 1; i < argc; ++i)
         files << QString::fromLocal8Bit(argv[i]);
     if (files.isEmpty())
         return 2;
-    if (windowPerPage)
+    std::vector<PageWindow> windows;
+    if (ownWindows) {
+        windows = ParseWindows(QString::fromLocal8Bit(argv[2]), files.size());
+        if (windows.empty())
+            return 2;
         qputenv("QT_QUICK_BACKEND", "software");
+    }
     // The engine's sandbox cannot run as root.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication application(argc, argv);
     BareMenuWindow window;
-    std::unique_ptr<QWidget> page;
-    // The windows of the pages before stay, hidden, as the program's page windows do; none is
-    // destroyed while a load is timed.
-    std::vector<std::unique_ptr<QWidget>> pagesBefore;
-    const auto makePage = [&] {
-        page = std::make_unique<QWidget>();
-        page->setGeometry(100, 100, 800, 600);
+    // The page windows by name; none is destroyed while a load is timed.
+    std::map<QString, std::unique_ptr<QWidget>> pageWindows;
+    QWidget* page = nullptr;
+    const auto pageWindow = [&](const QString& name) {
+        std::unique_ptr<QWidget>& made = pageWindows[name];
+        if (!made) {
+            made = std::make_unique<QWidget>();
+            made->setGeometry(100, 100, 800, 600);
+        }
+        return made.get();
     };
     WebEngineView* view = nullptr;
-    const auto placeView = [&] { view->Widget()->setGeometry(30, 30, 740, 420); };
     int loaded = 0;
+    // The view at the size of the program's page control for the page, or else at one size.
+    const auto placeView = [&] {
+        const QSize size = windows.empty() ? QSize(740, 420) : windows[loaded].size;
+        view->Widget()->setGeometry(30, 30, size.width(), size.height());
+    };
     std::int64_t start = 0;
     ExposeProbe probe(&window, [&] {
         start = MonotonicNanoseconds();
@@ -72,8 +116,8 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(1);
             return;
         }
-        makePage();
-        view = create(page.get());
+        page = pageWindow(windows.empty() ? QString() : windows[0].name);
+        view = create(page);
         placeView();
         view->OnLoadFinished = [&](bool ok) {
             const std::int64_t now = MonotonicNanoseconds();
@@ -91,15 +135,21 @@ int main(int argc, char** argv) {
                 QCoreApplication::exit(0);
                 return;
             }
+            // A window closed after its page is hidden before the next page's time starts, as
+            // the program's back button hides it before the next page's button is pressed.
+            if (!windows.empty() && windows[loaded - 1].closed)
+                page->hide();
             QTimer::singleShot(0, [&] {
                 start = MonotonicNanoseconds();
-                if (windowPerPage) {
-                    page->hide();
-                    pagesBefore.push_back(std::move(page));
-                    makePage();
-                    view->Widget()->setParent(page.get());
+                if (!windows.empty()) {
+                    QWidget* next = pageWindow(windows[loaded].name);
+                    if (next != page) {
+                        page->hide();
+                        view->Widget()->setParent(next);
+                        view->Widget()->show();
+                        page = next;
+                    }
                     placeView();
-                    view->Widget()->show();
                     page->show();
                 }
                 view->Load(files[loaded]);

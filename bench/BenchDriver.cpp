@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
         if (runner.failed)
             break;
         engineLoadedAtStartUp += static_cast<int>(program.Number("webengine_loaded"));
-        pageFile = program.figures.count("page_file") ? program.figures.at("page_file") : "";
+        pageFile = program.Text("page_file");
         const ChildRun bare = runner.Run({"dstutor_bench_bare_page", pageFile}, pageBound);
         if (runner.failed)
             break;
@@ -214,10 +214,11 @@ int main(int argc, char** argv) {
         page[1].push_back(bare.Number("page_ns"));
     }
 
-    // All nineteen pages: the program through its buttons, the anchor in one bare view, and the
-    // same view moved into a window made for each page, which shows what opening a window of its
-    // own costs each page.
-    std::vector<double> treeMemory[2], laterPages[2], windowedPages;
+    // All nineteen pages: the program through its buttons; the anchor, one bare view that shows
+    // them in the windows the program shows them in, each page control's size and each window's
+    // closing as in the program's tour; and the same view in its one window, which shows what the
+    // windows' opening costs the pages.
+    std::vector<double> treeMemory[2], laterPages[2], oneWindowPages;
     std::size_t pageCount = 0;
     std::vector<double> pageViews, ownMemory[2];
     int backsWithoutRepaint = 0;
@@ -234,7 +235,7 @@ int main(int argc, char** argv) {
             break;
         std::vector<std::string> anchor{"dstutor_bench_bare_page"};
         for (int k = 0; program.Has("page_file_" + std::to_string(k)); ++k)
-            anchor.push_back(program.figures.at("page_file_" + std::to_string(k)));
+            anchor.push_back(program.Text("page_file_" + std::to_string(k)));
         pageCount = anchor.size() - 1;
         const ChildRun bare = runner.Run(anchor, pageBound * 3);
         if (runner.failed)
@@ -242,20 +243,25 @@ int main(int argc, char** argv) {
         if (!runner.BothReported(program, bare, "page_ok",
                                  "one of the nineteen pages did not load"))
             break;
-        anchor.insert(anchor.begin() + 1, "--window-per-page");
+        std::string windows;
+        for (std::size_t k = 0; k < pageCount; ++k) {
+            const std::string n = std::to_string(k);
+            windows += (k ? "," : "") + program.Text("page_window_" + n);
+        }
+        anchor.insert(anchor.begin() + 1, {"--windows", windows});
         const ChildRun windowed = runner.Run(anchor, pageBound * 3);
         if (runner.failed)
             break;
         if (!runner.BothReported(windowed, bare, "page_ok",
                                  "one of the nineteen pages did not load in its own window"))
             break;
-        windowedPages.push_back(laterMedian(windowed));
+        oneWindowPages.push_back(laterMedian(bare));
         if (program.Has("back_without_repaint"))
             ++backsWithoutRepaint;
         treeMemory[0].push_back(program.Number("tree_rss_kb") / 1024);
         treeMemory[1].push_back(bare.Number("tree_rss_kb") / 1024);
         laterPages[0].push_back(laterMedian(program));
-        laterPages[1].push_back(laterMedian(bare));
+        laterPages[1].push_back(laterMedian(windowed));
         pageViews.push_back(program.Number("page_views"));
         ownMemory[0].push_back(program.Number("own_rss_kb") / 1024);
         ownMemory[1].push_back(bare.Number("own_rss_kb") / 1024);
@@ -310,11 +316,11 @@ int main(int argc, char** argv) {
         PrintRow("memory after all pages", SummarisePairs(treeMemory[0], treeMemory[1]), "MB", 1.2);
         PrintRow("later pages, median load", SummarisePairs(laterPages[0], laterPages[1]), "ms",
                  1.2);
-        const PairSummary windowed = SummarisePairs(laterPages[0], windowedPages);
-        std::printf("later pages against the bare view moved into a new window for each page: "
-                    "%.1f against %.1f ms, %.2fx (no goal: what opening a window costs a page is "
-                    "in both)\n",
-                    windowed.figureMedian, windowed.anchorMedian, windowed.ratioMedian);
+        const PairSummary oneWindow = SummarisePairs(laterPages[0], oneWindowPages);
+        std::printf("later pages against the bare view in its one window: %.1f against %.1f ms, "
+                    "%.2fx (no goal: what opening the pages' windows costs is in this figure, "
+                    "not in the anchor)\n",
+                    oneWindow.figureMedian, oneWindow.anchorMedian, oneWindow.ratioMedian);
         std::printf("pages opened: %zu, each window closed with its back button and the next "
                     "page's button pressed once the window returned to has repainted; web views "
                     "made: %.0f; memory: resident sets of the process and its children, summed "
@@ -357,7 +363,9 @@ int main(int argc, char** argv) {
         "anchors: start-up and memory, a bare QWidget with the eleven buttons (no OpenGL);\n"
         "the pages, one bare QWebEngineView that, like the program, creates the shared\n"
         "OpenGL context and loads the engine (from a module) at its first page, and that\n"
-        "Qt Quick composes as Qt chooses (the program has it compose its views in software)\n");
+        "Qt Quick composes as Qt chooses (the program has it compose its views in software);\n"
+        "the later pages, the same view moving into bare windows as the program's pages do\n"
+        "into the program's windows, at the sizes of their page controls, composed in software\n");
     std::printf("\n");
 
     const int inProcess = RunInProcess(runner, options.inProcess);

@@ -16,6 +16,10 @@ struct ChildRun {
 
     double Number(const std::string& key) const;
     bool Has(const std::string& key) const { return figures.count(key) != 0; }
+    // The figure as reported, or an empty text when it was not.
+    std::string Text(const std::string& key) const {
+        return Has(key) ? figures.at(key) : std::string();
+    }
 };
 
 // Starts a program in a process group of its own with the given environment, its standard error

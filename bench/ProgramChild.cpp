@@ -117,6 +117,13 @@ void OpenPages(std::vector<PageClick> pages, std::size_t next) {
         ReportFigure(next == 0 ? "page_ns" : "later_page_ns_" + std::to_string(next),
                      MonotonicNanoseconds() - start);
         ReportFigure("page_file_" + std::to_string(next), click.browser->LastFile().string());
+        // The window the page showed in, the size of its page control, and whether the window
+        // was closed before the next page: the anchor opens the same windows in the same order.
+        const QWidget* control = click.browser->Widget();
+        ReportFigure("page_window_" + std::to_string(next),
+                     control->window()->objectName().toStdString() + ":" +
+                         std::to_string(control->width()) + "x" +
+                         std::to_string(control->height()) + ":" + (click.back ? "1" : "0"));
         if (!ok) {
             ReportFigure("page_ok", 0);
             QCoreApplication::exit(0);
