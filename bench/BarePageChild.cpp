@@ -8,9 +8,8 @@
 // the windows the program shows them in: a window of each name, made at its first page, the view
 // moving into it at the size of the program's page control; CLOSED 1 hides the window once its
 // page has loaded, as the program's back button does, and a hidden window is shown again, before
-// the next load is asked for. Qt Quick
-// then composes the view in software, as in the program, since the default would make each new
-// window set up OpenGL.
+// the next load is asked for. Qt Quick then composes the view in software, as in the program,
+// since the default would make each new window set up OpenGL.
 #include "bench/BareMenuWindow.h"
 #include "bench/ExposeProbe.h"
 #include "bench/ProcessFigures.h"
