@@ -252,8 +252,9 @@ int main(int argc, char** argv) {
         const ChildRun windowed = runner.Run(anchor, pageBound * 3);
         if (runner.failed)
             break;
-        if (!runner.BothReported(windowed, bare, "page_ok",
-                                 "one of the nineteen pages did not load in its own window"))
+        if (!runner.BothReported(
+                windowed, bare, "page_ok",
+                "the bare view did not load the nineteen pages in the program's windows"))
             break;
         oneWindowPages.push_back(laterMedian(bare));
         if (program.Has("back_without_repaint"))
