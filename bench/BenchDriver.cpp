@@ -244,16 +244,14 @@ int main(int argc, char** argv) {
                                  "one of the nineteen pages did not load"))
             break;
         std::string windows;
-        for (std::size_t k = 0; k < pageCount; ++k) {
-            const std::string n = std::to_string(k);
-            windows += (k ? "," : "") + program.Text("page_window_" + n);
-        }
+        for (std::size_t k = 0; k < pageCount; ++k)
+            windows += (k ? "," : "") + program.Text("page_window_" + std::to_string(k));
         anchor.insert(anchor.begin() + 1, {"--windows", windows});
-        const ChildRun windowed = runner.Run(anchor, pageBound * 3);
+        const ChildRun inWindows = runner.Run(anchor, pageBound * 3);
         if (runner.failed)
             break;
         if (!runner.BothReported(
-                windowed, bare, "page_ok",
+                inWindows, bare, "page_ok",
                 "the bare view did not load the nineteen pages in the program's windows"))
             break;
         oneWindowPages.push_back(laterMedian(bare));
@@ -262,7 +260,7 @@ int main(int argc, char** argv) {
         treeMemory[0].push_back(program.Number("tree_rss_kb") / 1024);
         treeMemory[1].push_back(bare.Number("tree_rss_kb") / 1024);
         laterPages[0].push_back(laterMedian(program));
-        laterPages[1].push_back(laterMedian(windowed));
+        laterPages[1].push_back(laterMedian(inWindows));
         pageViews.push_back(program.Number("page_views"));
         ownMemory[0].push_back(program.Number("own_rss_kb") / 1024);
         ownMemory[1].push_back(bare.Number("own_rss_kb") / 1024);
