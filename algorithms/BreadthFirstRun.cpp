@@ -6,6 +6,7 @@
 #include <span>
 
 void BreadthFirstRun::Start(int vertex) {
+    start = vertex;
     q.MakeEmpty();
     q.Enqueue(vertex);
     c.fill(Visited::No);
@@ -35,4 +36,12 @@ std::string BreadthFirstRun::ShowQ() const {
 
 std::string BreadthFirstRun::ShowC(int n) const {
     return MarksLabel("c", c, n);
+}
+
+std::vector<std::string> BreadthFirstRun::Labels(int n, char) const {
+    return {ShowC(n), ShowQ()};
+}
+
+TraceStart BreadthFirstRun::TraceFrom(char separator) const {
+    return {.vertex = start, .separator = separator};
 }

@@ -4,15 +4,19 @@
 #include "algorithms/TVertexQueue.h"
 #include "algorithms/TraversalStep.h"
 #include "algorithms/Visited.h"
+#include "graph/GraphRun.h"
 #include "graph/TGraphData.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Breadth-first search over the unit-weight matrix: u and w are neighbours when a[u][w] is 1.
 // A vertex is marked in c as it enters the queue q, so it enters at most once.
-class BreadthFirstRun {
+class BreadthFirstRun : public GraphRunOf<BreadthFirstRun> {
   public:
+    // The vertex the search started from.
+    int start = 0;
     TVertexQueue q;
     VertexMarks c{};
 
@@ -26,4 +30,8 @@ class BreadthFirstRun {
 
     std::string ShowQ() const;
     std::string ShowC(int n) const;
+
+    // c, then the queue.
+    std::vector<std::string> Labels(int n, char separator) const override;
+    TraceStart TraceFrom(char separator) const override;
 };

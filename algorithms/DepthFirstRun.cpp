@@ -6,6 +6,7 @@
 #include <span>
 
 void DepthFirstRun::Start(int vertex) {
+    start = vertex;
     s.MakeEmpty();
     s.Push(vertex);
     c.fill(Visited::No);
@@ -35,4 +36,12 @@ std::string DepthFirstRun::ShowS() const {
 
 std::string DepthFirstRun::ShowC(int n) const {
     return MarksLabel("c", c, n);
+}
+
+std::vector<std::string> DepthFirstRun::Labels(int n, char) const {
+    return {ShowC(n), ShowS()};
+}
+
+TraceStart DepthFirstRun::TraceFrom(char separator) const {
+    return {.vertex = start, .separator = separator};
 }

@@ -4,17 +4,21 @@
 #include "algorithms/TVertexStack.h"
 #include "algorithms/TraversalStep.h"
 #include "algorithms/Visited.h"
+#include "graph/GraphRun.h"
 #include "graph/TGraphData.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Depth-first search without recursion over the unit-weight matrix: u and w are neighbours when
 // a[u][w] is 1. A vertex is marked in c as it is pushed onto s, and all unvisited neighbours of
 // the vertex taken are pushed at once, so the order differs from a recursive traversal; it only
 // answers which vertices are reachable.
-class DepthFirstRun {
+class DepthFirstRun : public GraphRunOf<DepthFirstRun> {
   public:
+    // The vertex the search started from.
+    int start = 0;
     TVertexStack s;
     VertexMarks c{};
 
@@ -28,4 +32,8 @@ class DepthFirstRun {
 
     std::string ShowS() const;
     std::string ShowC(int n) const;
+
+    // c, then the stack.
+    std::vector<std::string> Labels(int n, char separator) const override;
+    TraceStart TraceFrom(char separator) const override;
 };

@@ -61,3 +61,11 @@ std::string DijkstraRun::ShowD(int n, char separator) const {
 std::string DijkstraRun::ShowP(int n) const {
     return NumbersLabel("p", std::span(p).subspan(1, static_cast<std::size_t>(n)));
 }
+
+std::vector<std::string> DijkstraRun::Labels(int n, char separator) const {
+    return {ShowF(n), ShowD(n, separator), ShowP(n)};
+}
+
+TraceStart DijkstraRun::TraceFrom(char separator) const {
+    return {.vertex = start, .separator = separator};
+}

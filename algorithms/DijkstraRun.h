@@ -2,6 +2,7 @@
 #pragma once
 
 #include "algorithms/Visited.h"
+#include "graph/GraphRun.h"
 #include "graph/TGraphData.h"
 
 #include <array>
@@ -23,7 +24,7 @@ struct DijkstraStep {
 // Dijkstra's shortest distances from one start vertex, one vertex taken per step. The arrays are
 // indexed 1..MaxVertices; entries 1..n are meaningful. A missing edge weighs NoEdgeValue, so a
 // vertex that no path reaches keeps a distance of 32000 and is taken last, from the start vertex.
-class DijkstraRun {
+class DijkstraRun : public GraphRunOf<DijkstraRun> {
   public:
     int start = 0;
     // Vertices taken so far, the start vertex included; the run has ended when k equals n.
@@ -41,4 +42,8 @@ class DijkstraRun {
     std::string ShowF(int n) const;
     std::string ShowD(int n, char separator) const;
     std::string ShowP(int n) const;
+
+    // f, d and p.
+    std::vector<std::string> Labels(int n, char separator) const override;
+    TraceStart TraceFrom(char separator) const override;
 };

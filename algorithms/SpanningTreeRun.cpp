@@ -67,3 +67,12 @@ EdgeLabels SpanningTreeRun::ShowAB() const {
 std::string SpanningTreeRun::ShowLength(char separator) const {
     return "l=" + LengthText(TreeLength, separator);
 }
+
+std::vector<std::string> SpanningTreeRun::Labels(int, char separator) const {
+    const EdgeLabels ab = ShowAB();
+    return {ab.a, ab.b, ShowLength(separator)};
+}
+
+TraceStart SpanningTreeRun::TraceFrom(char separator) const {
+    return {.separator = separator, .lastEdgeA = EdgeA, .lastEdgeB = EdgeB};
+}

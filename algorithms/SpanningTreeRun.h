@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "graph/GraphRun.h"
 #include "graph/TGraphData.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 enum class SpanningTreeOutcome {
     // No graph has been accepted since the last load began.
@@ -34,7 +36,7 @@ struct EdgeLabels {
 // edge between two vertices of different colours (the first cell in row order among equals), and
 // the column vertex's whole class takes the colour number and the drawn colour of the row vertex.
 // Per-vertex arrays are indexed 1..MaxVertices.
-class SpanningTreeRun {
+class SpanningTreeRun : public GraphRunOf<SpanningTreeRun> {
   public:
     std::array<int, MaxVertices + 1> VertexColour{};
     // The drawn colour of each vertex's square, 0..249 each; the picture chooses them at random.
@@ -58,4 +60,9 @@ class SpanningTreeRun {
 
     EdgeLabels ShowAB() const;
     std::string ShowLength(char separator) const;
+
+    // a, b and l.
+    std::vector<std::string> Labels(int n, char separator) const override;
+    // A run has no start vertex; a trace of it begins from the edge the labels still show.
+    TraceStart TraceFrom(char separator) const override;
 };

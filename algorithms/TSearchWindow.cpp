@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "algorithms/TSearchWindow.h"
 
-GraphWindowDesign SearchWindowDesign(const char* taskPage, const char* theoryPage) {
+GraphWindowDesign SearchWindowDesign(const GraphAlgorithm& algorithm, const char* taskPage,
+                                     const char* theoryPage) {
     return {
         .chooser = &TGraphWindow::ComboBox2,
         .chooserName = "ComboBox2",
         .fileName = "shirina.txt",
-        .rule = WeightRule::UnitEdges,
+        .rule = algorithm.rule,
         .stepCaption = "пошаговое выполнение",
         .step = {30, 360, 89, 33},
         .runCaption = "выполнение программы",
@@ -19,8 +20,8 @@ GraphWindowDesign SearchWindowDesign(const char* taskPage, const char* theoryPag
         .memo = {},
         .memoScrollBars = TScrollStyle::None,
         .legend = {},
-        .notStartedMessage = "вы не ввели вершину",
-        .solvedMessage = "задача решена",
+        .notStartedMessage = algorithm.notStartedMessage.c_str(),
+        .solvedMessage = algorithm.solvedMessage.c_str(),
         .taskPage = taskPage,
         .theoryPage = theoryPage,
         .layout = GraphFrameLayout::Columns,

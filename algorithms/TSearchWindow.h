@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "algorithms/GraphAlgorithm.h"
 #include "algorithms/TraversalStep.h"
 #include "algorithms/Unit13.h"
 #include "graph/MatrixGrid.h"
@@ -11,27 +12,29 @@
 #include <utility>
 
 // The design the two search windows share: the chooser, the default file, the buttons' texts and
-// places, the grid and the messages, with the window's task and theory pages. Each window adds its
-// labels and legend.
-GraphWindowDesign SearchWindowDesign(const char* taskPage, const char* theoryPage);
+// places and the grid, with the window's algorithm (its weight rule and messages) and its task and
+// theory pages. Each window adds its labels and legend.
+GraphWindowDesign SearchWindowDesign(const GraphAlgorithm& algorithm, const char* taskPage,
+                                     const char* theoryPage);
 
 // What the breadth-first and depth-first windows share: the load of a graph file, the start from
 // the chosen vertex, the step that draws a red line to every vertex reached and the run to the end.
-// Run is the search itself (its queue or stack); the windows differ only in what a start and a step
-// show, and in which order.
-template <class Run> class TSearchWindow : public TGraphWindow {
+// SearchRun is the search itself (its queue or stack); the windows differ only in what a start and
+// a step show, and in which order.
+template <class SearchRun> class TSearchWindow : public TGraphWindow {
   public:
     void Button1Click();    // load the graph file
     void ComboBox2Change(); // start from the chosen vertex
     void Button2Click();    // one step
     void Button4Click();    // run to the end
 
-    const Run& Search() const { return search_; }
-    std::any SaveRun() const override { return search_; }
-    void RestoreRun(const std::any& state) override { search_ = std::any_cast<Run>(state); }
+    const SearchRun& Search() const { return search_; }
+    const GraphRun& Run() const override { return search_; }
 
   protected:
     TSearchWindow(const std::string& name, GraphWindowDesign design);
+
+    void PutRun(const GraphRun& run) override { search_.Assign(run); }
 
     // Shows a search just started from the vertex: the picture and the state labels, in the
     // window's order.
@@ -46,11 +49,11 @@ template <class Run> class TSearchWindow : public TGraphWindow {
     // The state labels after a step: the queue or stack first, then the visited marks.
     void ShowState();
 
-    Run search_;
+    SearchRun search_;
 };
 
-template <class Run>
-TSearchWindow<Run>::TSearchWindow(const std::string& name, GraphWindowDesign design)
+template <class SearchRun>
+TSearchWindow<SearchRun>::TSearchWindow(const std::string& name, GraphWindowDesign design)
     : TGraphWindow(name, std::move(design)) {
     SetBounds(100, 100, 800, 600);
     Button1->OnClick = [this] { Button1Click(); };
@@ -59,7 +62,7 @@ TSearchWindow<Run>::TSearchWindow(const std::string& name, GraphWindowDesign des
     ComboBox2->OnChange = [this] { ComboBox2Change(); };
 }
 
-template <class Run> void TSearchWindow<Run>::Button1Click() {
+template <class SearchRun> void TSearchWindow<SearchRun>::Button1Click() {
     CoverWipe(this);
     const std::string fileName = Edit1->Text();
     if (!AcceptGraphFile(fileName))
@@ -70,7 +73,7 @@ template <class Run> void TSearchWindow<Run>::Button1Click() {
     RunChanged(GraphRunEvent::Reset);
 }
 
-template <class Run> void TSearchWindow<Run>::ComboBox2Change() {
+template <class SearchRun> void TSearchWindow<SearchRun>::ComboBox2Change() {
     const std::optional<int> start = TakeChoice();
     if (!start) {
         RunChanged(GraphRunEvent::Reset);
@@ -81,7 +84,7 @@ template <class Run> void TSearchWindow<Run>::ComboBox2Change() {
     RunChanged(GraphRunEvent::Started);
 }
 
-template <class Run> void TSearchWindow<Run>::Button2Click() {
+template <class SearchRun> void TSearchWindow<SearchRun>::Button2Click() {
     if (!VertexChosen()) {
         ShowNotStartedMessage();
         return;
@@ -97,17 +100,17 @@ template <class Run> void TSearchWindow<Run>::Button2Click() {
     RunChanged(GraphRunEvent::Stepped);
 }
 
-template <class Run> void TSearchWindow<Run>::ShowVisited() {
+template <class SearchRun> void TSearchWindow<SearchRun>::ShowVisited() {
     Label2->SetCaption(search_.ShowC(graph_.n));
     AfterVisitedShown();
 }
 
-template <class Run> void TSearchWindow<Run>::ShowState() {
+template <class SearchRun> void TSearchWindow<SearchRun>::ShowState() {
     ShowFrontier();
     ShowVisited();
 }
 
-template <class Run> void TSearchWindow<Run>::Button4Click() {
+template <class SearchRun> void TSearchWindow<SearchRun>::Button4Click() {
     if (!VertexChosen()) {
         ShowNotStartedMessage();
         return;

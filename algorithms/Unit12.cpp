@@ -6,8 +6,9 @@ TForm12* Form12 = nullptr;
 namespace {
 
 GraphWindowDesign Design() {
-    GraphWindowDesign design = SearchWindowDesign("c:\\tavrik\\data\\Поиск в ширину.mht",
-                                                  "c:\\tavrik\\data\\Поиск в ширинуТ.mht");
+    GraphWindowDesign design =
+        SearchWindowDesign(*AlgorithmOfWindow("Form12"), "c:\\tavrik\\data\\Поиск в ширину.mht",
+                           "c:\\tavrik\\data\\Поиск в ширинуТ.mht");
     design.legend = {
         "массив c - массив посещения вершин.",
         "матрица а - матирца смежности.",

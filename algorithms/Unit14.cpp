@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "algorithms/Unit14.h"
 
+#include "algorithms/GraphAlgorithm.h"
 #include "graph/MatrixGrid.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/TColor.h"
@@ -10,9 +11,10 @@ TForm14* Form14 = nullptr;
 namespace {
 
 GraphWindowDesign Design() {
+    const GraphAlgorithm& algorithm = *AlgorithmOfWindow("Form14");
     return {
         .fileName = "prima.txt",
-        .rule = WeightRule::CompleteEuclidean,
+        .rule = algorithm.rule,
         .stepCaption = "пошаговое выполнение",
         .step = {30, 372, 97, 33},
         .runCaption = "Button4",
@@ -35,8 +37,8 @@ GraphWindowDesign Design() {
                 "каждый раз выбираем минимальное ребро, которое ",
                 "соединяет вершины разных цветов",
             },
-        .notStartedMessage = "вы не ввели матрицу",
-        .solvedMessage = "задача решена",
+        .notStartedMessage = algorithm.notStartedMessage.c_str(),
+        .solvedMessage = algorithm.solvedMessage.c_str(),
         .taskPage = "c:\\tavrik\\data\\Алгоритм Краскала.mht",
         .theoryPage = "c:\\tavrik\\data\\Алгоритм КраскалаТ.mht",
         .layout = GraphFrameLayout::Stacked,

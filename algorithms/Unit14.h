@@ -15,12 +15,10 @@ class TForm14 : public TGraphWindow {
     void Button4Click(); // run to the end
 
     const SpanningTreeRun& Tree() const { return tree_; }
-    std::any SaveRun() const override { return tree_; }
-    void RestoreRun(const std::any& state) override {
-        tree_ = std::any_cast<SpanningTreeRun>(state);
-    }
+    const GraphRun& Run() const override { return tree_; }
 
   private:
+    void PutRun(const GraphRun& run) override { tree_.Assign(run); }
     void ShowAB();
     void ShowLength();
     void DrawSquares();

@@ -8,8 +8,9 @@ TForm16* Form16 = nullptr;
 namespace {
 
 GraphWindowDesign Design() {
-    GraphWindowDesign design = SearchWindowDesign("c:\\tavrik\\data\\Поиск в глубину.mht",
-                                                  "c:\\tavrik\\data\\Поиск в глубинуТ.mht");
+    GraphWindowDesign design =
+        SearchWindowDesign(*AlgorithmOfWindow("Form16"), "c:\\tavrik\\data\\Поиск в глубину.mht",
+                           "c:\\tavrik\\data\\Поиск в глубинуТ.mht");
     design.theoryCaption = "Button5";
     design.labels = {{&TGraphWindow::Label2, "Label2", "c=", {30, 408}},
                      {&TGraphWindow::Label3, "Label3", "s=", {30, 432}}};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "algorithms/Unit4.h"
 
+#include "algorithms/GraphAlgorithm.h"
 #include "algorithms/Unit13.h"
 #include "graph/MatrixGrid.h"
 #include "ui/DecimalSeparator.h"
@@ -11,11 +12,12 @@ TForm4* Form4 = nullptr;
 namespace {
 
 GraphWindowDesign Design() {
+    const GraphAlgorithm& algorithm = *AlgorithmOfWindow("Form4");
     return {
         .chooser = &TGraphWindow::ComboBox1,
         .chooserName = "ComboBox1",
         .fileName = "input.txt",
-        .rule = WeightRule::EuclideanEdges,
+        .rule = algorithm.rule,
         .stepCaption = "пошаговое выполненние",
         .step = {30, 360, 97, 33},
         .runCaption = "выполненние программы",
@@ -47,8 +49,8 @@ GraphWindowDesign Design() {
                 "красной линией отмечаются найденные кратчайшие ",
                 "пути.",
             },
-        .notStartedMessage = "вы не выбрали вершину",
-        .solvedMessage = "Задача решена",
+        .notStartedMessage = algorithm.notStartedMessage.c_str(),
+        .solvedMessage = algorithm.solvedMessage.c_str(),
         .taskPage = "c:\\tavrik\\data\\Алгоритм Дейкстры.mht",
         .theoryPage = "c:\\tavrik\\data\\Алгоритм ДейкстрыТ.mht",
         .layout = GraphFrameLayout::Columns,

@@ -16,12 +16,10 @@ class TForm4 : public TGraphWindow {
     void Button4Click();    // run to the end
 
     const DijkstraRun& Dijkstra() const { return dijkstra_; }
-    std::any SaveRun() const override { return dijkstra_; }
-    void RestoreRun(const std::any& state) override {
-        dijkstra_ = std::any_cast<DijkstraRun>(state);
-    }
+    const GraphRun& Run() const override { return dijkstra_; }
 
   private:
+    void PutRun(const GraphRun& run) override { dijkstra_.Assign(run); }
     void ShowF();
     void ShowD();
     void ShowP();

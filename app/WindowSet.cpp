@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowSet.h"
 
+#include "algorithms/GraphAlgorithm.h"
 #include "algorithms/Unit12.h"
 #include "algorithms/Unit13.h"
 #include "algorithms/Unit14.h"
@@ -27,6 +28,34 @@
 #include <cstdlib>
 
 namespace {
+WindowSet& WindowSetOf() {
+    static WindowSet set;
+    return set;
+}
+
+void CollectWindowSet() {
+    WindowSet& set = WindowSetOf();
+    set.mainMenu = Form1;
+    set.graphMenu = Form3;
+    set.all = {Form1,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,
+               Form11, Form12, Form13, Form14, Form16, Form17, Form18, Form19};
+    TGraphWindow* const graphWindows[] = {Form4, Form12, Form14, Form16};
+    set.graphWindows.clear();
+    for (const GraphAlgorithm& algorithm : GraphAlgorithms())
+        for (TGraphWindow* window : graphWindows)
+            if (window->Name() == algorithm.windowName)
+                set.graphWindows.push_back({window, &algorithm});
+}
+
+// What the program adds to the specified windows, each handed the windows it works on.
+void ConnectAdditions(const WindowSet& set) {
+    SetMainMenuReturn([menu = set.mainMenu](MenuBranch branch) { menu->ShowWithBranch(branch); });
+    AttachGraphLabs(set.graphWindows);
+    AddGraphEditorMenuItems();
+    // The editor opens a graph window as the graph topic menu's buttons do.
+    SetGraphWindowOpener([](TGraphWindow& window) { TForm3::OpenAlgorithmWindow(&window); });
+}
+
 // Every window after the main menu, in ascending number; the cover window only if it is not made
 // yet. Does nothing once the window set is complete.
 void CreateOtherWindows(TApplication& application) {
@@ -48,26 +77,18 @@ void CreateOtherWindows(TApplication& application) {
     application.CreateForm(Form17);
     application.CreateForm(Form18);
     application.CreateForm(Form19);
-    SetMainMenuReturn([](MenuBranch branch) { Form1->ShowWithBranch(branch); });
-    AttachGraphLabs();
-    AddGraphEditorMenuItems();
-    // The editor opens a graph window as the graph topic menu's buttons do.
-    SetGraphWindowOpener([](TGraphWindow& window) {
-        if (&window == Form12)
-            Form3->Button1->Click();
-        else if (&window == Form16)
-            Form3->Button5->Click();
-        else if (&window == Form4)
-            Form3->Button3->Click();
-        else if (&window == Form14)
-            Form3->Button2->Click();
-    });
+    CollectWindowSet();
+    ConnectAdditions(WindowSetOf());
 }
 } // namespace
 
 void CreateWindowSet(TApplication& application) {
     application.CreateForm(Form1);
     CreateOtherWindows(application);
+}
+
+const WindowSet& Windows() {
+    return WindowSetOf();
 }
 
 void StartWindowSet(TApplication& application, std::function<void()> started) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What a graph window's algorithm has just done, for helpers that follow the window (the lab's
-// step back and its companion window).
+// What a graph window's algorithm has just done, for helpers that follow the window (the lab, its
+// companion window, a screen reader's announcer).
 enum class GraphRunEvent {
     // No run to step on any more: a file was loaded or refused, or the chooser names no vertex.
     Reset,
@@ -12,4 +12,6 @@ enum class GraphRunEvent {
     Stepped,
     // The step button said that the run has ended; nothing changed.
     Solved,
+    // The run was put back as it was one press ago.
+    SteppedBack,
 };

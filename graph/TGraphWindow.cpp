@@ -5,6 +5,7 @@
 #include "graph/MatrixGrid.h"
 #include "graph/Unit11.h"
 #include "text/NumberText.h"
+#include "ui/DecimalSeparator.h"
 #include "ui/TColor.h"
 #include "ui/TDialogs.h"
 
@@ -261,7 +262,7 @@ void TGraphWindow::ShowNotStartedMessage() const {
     MessageDlg(design_.notStartedMessage, TMsgDlgType::Information, TMsgDlgButtons::OK);
 }
 
-void TGraphWindow::ShowSolvedMessage() const {
+void TGraphWindow::ShowSolvedMessage() {
     MessageDlg(design_.solvedMessage, TMsgDlgType::Information, TMsgDlgButtons::OK);
     RunChanged(GraphRunEvent::Solved);
 }
@@ -288,4 +289,53 @@ void TGraphWindow::AnticipatePictureOf(const TGraphData& graph, TCanvas::Begin b
 
 void TGraphWindow::DrawPicture(VertexSquares squares, int start) {
     DrawGraphPicture(*this, graph_, EdgeTestFor(design_.rule), squares, start, picture_);
+}
+
+void TGraphWindow::RunChanged(GraphRunEvent event) {
+    switch (event) {
+    case GraphRunEvent::Reset:
+        history_.clear();
+        solved_ = false;
+        break;
+    case GraphRunEvent::Started:
+        history_.clear();
+        [[fallthrough]];
+    case GraphRunEvent::Stepped:
+        history_.push_back({Run().Clone(), Canvas()->MarkHere()});
+        solved_ = false;
+        break;
+    case GraphRunEvent::Solved:
+        solved_ = true;
+        break;
+    case GraphRunEvent::SteppedBack:
+        break;
+    }
+    RunEvents(event);
+}
+
+bool TGraphWindow::StepBack() {
+    if (history_.size() < 2)
+        return false;
+    history_.pop_back();
+    const Snapshot& back = history_.back();
+    PutRun(*back.run);
+    Canvas()->Rewind(back.canvas);
+    ShowRunLabels();
+    solved_ = false;
+    RunChanged(GraphRunEvent::SteppedBack);
+    return true;
+}
+
+std::vector<TLabel*> TGraphWindow::StateLabels() const {
+    std::vector<TLabel*> labels;
+    for (const GraphWindowDesign::StateLabel& label : design_.labels)
+        labels.push_back(this->*label.control);
+    return labels;
+}
+
+void TGraphWindow::ShowRunLabels() {
+    const std::vector<std::string> texts = Run().Labels(graph_.n, DecimalSeparator());
+    const std::vector<TLabel*> labels = StateLabels();
+    for (std::size_t i = 0; i < labels.size() && i < texts.size(); ++i)
+        labels[i]->SetCaption(texts[i]);
 }

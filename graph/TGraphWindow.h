@@ -2,10 +2,12 @@
 #pragma once
 
 #include "graph/GraphPicture.h"
+#include "graph/GraphRun.h"
 #include "graph/GraphRunEvent.h"
 #include "graph/GraphWindowDesign.h"
 #include "graph/TGraphData.h"
 #include "graph/WeightRule.h"
+#include "ui/Signal.h"
 #include "ui/TButton.h"
 #include "ui/TComboBox.h"
 #include "ui/TEdit.h"
@@ -14,10 +16,10 @@
 #include "ui/TMemo.h"
 #include "ui/TStringGrid.h"
 
-#include <any>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Where a window's graph comes from: the five empty vertices it starts with, or a file.
 enum class GraphSource { Initial, File };
@@ -49,12 +51,31 @@ class TGraphWindow : public TForm {
     // The chooser of the window, null in the spanning tree window.
     TComboBox* Chooser() const;
 
-    // Told after every start, step and reset of the window's algorithm.
-    std::function<void(GraphRunEvent)> OnRunChanged;
-    // A copy of the algorithm's state, and putting one back: the lab steps back by putting back
-    // the state after the start and pressing the step button again.
-    virtual std::any SaveRun() const = 0;
-    virtual void RestoreRun(const std::any& state) = 0;
+    // What follows the window's run (the lab, its companion window, whatever else): told after
+    // every start, step, step back, solved press and reset, in the order they connected.
+    Signal<GraphRunEvent> RunEvents;
+
+    // The run as it stands. Its presses since it began (0 right after the start, and without a
+    // run), and whether the last press only said that it has ended.
+    virtual const GraphRun& Run() const = 0;
+    bool HasRun() const { return !history_.empty(); }
+    int Steps() const { return history_.empty() ? 0 : static_cast<int>(history_.size()) - 1; }
+    bool Solved() const { return solved_; }
+
+    // The window's own buttons, as its shortcuts and helpers press them: load the file named in
+    // the file box, one step, run to the end.
+    void Load() { Button1->Click(); }
+    void Step() { Button2->Click(); }
+    void RunToEnd() { Button4->Click(); }
+    // Puts the run, the labels and the picture back exactly as they were one press ago, from the
+    // copy kept after that press: no step is done again. False when no press can be taken back.
+    bool StepBack();
+
+    // The graph file that the file box names; setting it reads nothing.
+    std::string FileName() const { return Edit1->Text(); }
+    void SetFileName(const std::string& fileName) { Edit1->SetText(fileName); }
+    // The state labels, top to bottom, in the order of the run's label texts.
+    std::vector<TLabel*> StateLabels() const;
 
     void FormCreate();
     void FormActivate();
@@ -76,7 +97,7 @@ class TGraphWindow : public TForm {
     // The box that the step and run buttons show when they cannot start.
     void ShowNotStartedMessage() const;
     // The box that the step button shows once the algorithm has ended.
-    void ShowSolvedMessage() const;
+    void ShowSolvedMessage();
 
     void DrawPicture(VertexSquares squares, int start);
     // Stroking a complete graph's edges takes longer than a frame: once a graph is read, they are
@@ -86,10 +107,10 @@ class TGraphWindow : public TForm {
     // as a picture to come: for a load that draws the picture at once, begun when its button goes
     // down. A file that cannot be read prepares nothing; the load reports it as ever.
     void AnticipateLoad();
-    void RunChanged(GraphRunEvent event) const {
-        if (OnRunChanged)
-            OnRunChanged(event);
-    }
+    // Keeps a copy of the run after a start or a step, and tells the followers.
+    void RunChanged(GraphRunEvent event);
+    // Takes the state of a run of the window's algorithm, for a step back.
+    virtual void PutRun(const GraphRun& run) = 0;
 
     TGraphData graph_;
     GraphPicture picture_;
@@ -100,6 +121,16 @@ class TGraphWindow : public TForm {
     void LayOutStacked();
     void DrawLabelBevel(const GraphWindowDesign::Bevel& bevel);
 
+    // Writes the state labels from the run.
+    void ShowRunLabels();
+
+    // The run and the canvas after its start (first) and after each press since.
+    struct Snapshot {
+        std::unique_ptr<GraphRun> run;
+        TCanvas::Mark canvas;
+    };
+    std::vector<Snapshot> history_;
+    bool solved_ = false;
     GraphWindowDesign design_;
     GraphSource source_ = GraphSource::Initial;
     std::optional<int> chosen_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/AlgorithmTraceWindow.h"
 
-#include "lab/Pseudocode.h"
+#include "algorithms/GraphAlgorithm.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
@@ -13,7 +13,8 @@ namespace {
 const QColor LitBackground(255, 236, 160);
 } // namespace
 
-AlgorithmTraceWindow::AlgorithmTraceWindow(TraceAlgorithm algorithm, const QString& graphCaption)
+AlgorithmTraceWindow::AlgorithmTraceWindow(const GraphAlgorithm& algorithm,
+                                           const QString& graphCaption)
     : QWidget(nullptr, Qt::Window), code_(new QListWidget(this)), heading_(new QLabel(this)),
       sentence_(new QLabel(this)) {
     setObjectName("AlgorithmTraceWindow");
@@ -24,7 +25,7 @@ AlgorithmTraceWindow::AlgorithmTraceWindow(TraceAlgorithm algorithm, const QStri
     code_->setFocusPolicy(Qt::TabFocus);
     code_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     int number = 0;
-    for (const std::string& line : Pseudocode(algorithm))
+    for (const std::string& line : algorithm.pseudocode)
         code_->addItem(QString("%1  %2").arg(++number, 2).arg(QString::fromStdString(line)));
     heading_->setObjectName("StepHeading");
     sentence_->setObjectName("StepSentence");
@@ -37,7 +38,7 @@ AlgorithmTraceWindow::AlgorithmTraceWindow(TraceAlgorithm algorithm, const QStri
     layout->addWidget(code_, 1);
     layout->addWidget(heading_);
     layout->addWidget(sentence_);
-    resize(380, 520);
+    resize(PreferredSize);
 }
 
 void AlgorithmTraceWindow::Light(const std::vector<int>& lines) {

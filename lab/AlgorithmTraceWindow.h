@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lab/RunTrace.h"
+#include "algorithms/RunTrace.h"
 
+#include <QSize>
 #include <QWidget>
 
+struct GraphAlgorithm;
 class QLabel;
 class QListWidget;
 
@@ -13,7 +15,10 @@ class QListWidget;
 // sentence what that press did. Screen readers hear each new sentence.
 class AlgorithmTraceWindow : public QWidget {
   public:
-    AlgorithmTraceWindow(TraceAlgorithm algorithm, const QString& graphCaption);
+    AlgorithmTraceWindow(const GraphAlgorithm& algorithm, const QString& graphCaption);
+
+    // The size it opens at where the screen has room.
+    static constexpr QSize PreferredSize{380, 520};
 
     // The step's lines and sentence; step is its number since the start, of count.
     void ShowStep(const TraceStep& step, int number, int count);

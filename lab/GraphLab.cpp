@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/GraphLab.h"
 
-#include "algorithms/Unit12.h"
-#include "algorithms/Unit14.h"
-#include "algorithms/Unit16.h"
-#include "algorithms/Unit4.h"
+#include "algorithms/GraphAlgorithm.h"
 #include "graph/TGraphWindow.h"
 #include "lab/AlgorithmTraceWindow.h"
 #include "lab/PictureExport.h"
 #include "lab/TraceFormat.h"
-#include "ui/CaptionBatch.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/TDialogs.h"
 #include "ui/TPopupMenu.h"
@@ -26,8 +22,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolTip>
-
-#include <map>
 
 namespace {
 
@@ -68,45 +62,6 @@ class WholePathTip : public QObject {
   private:
     TEdit* edit_;
 };
-
-struct LabelHint {
-    TLabel* TGraphWindow::*label;
-    const char* hint;
-};
-
-std::vector<LabelHint> StateLabelHints(TraceAlgorithm algorithm) {
-    switch (algorithm) {
-    case TraceAlgorithm::Dijkstra:
-        return {{&TGraphWindow::Label2, "f — отметки взятых вершин: 1 — длина пути до вершины уже "
-                                        "окончательная, 0 — ещё нет"},
-                {&TGraphWindow::Label3, "d — длины кратчайших путей от выбранной вершины, "
-                                        "найденные до сих пор; inf — путь ещё не найден"},
-                {&TGraphWindow::Label5, "p — родительский массив: p[i] — вершина, из которой "
-                                        "пришли в i по лучшему найденному пути; 0 у начальной"}};
-    case TraceAlgorithm::BreadthFirst:
-        return {{&TGraphWindow::Label2, "c — массив посещения: 1 — вершина уже достигнута (она в "
-                                        "очереди или вышла из неё), 0 — ещё нет"},
-                {&TGraphWindow::Label3, "q — очередь: слева её начало, эта вершина выйдет из "
-                                        "очереди следующей"}};
-    case TraceAlgorithm::DepthFirst:
-        return {{&TGraphWindow::Label2, "c — массив посещения: 1 — вершина уже достигнута (она в "
-                                        "стеке или снята с него), 0 — ещё нет"},
-                {&TGraphWindow::Label3, "s — стек: справа его верх, эта вершина будет снята "
-                                        "следующей"}};
-    case TraceAlgorithm::SpanningTree:
-        break;
-    }
-    return {{&TGraphWindow::Label3, "a — конец последнего выбранного ребра, чей цветовой класс "
-                                    "взял цвет другого конца"},
-            {&TGraphWindow::Label4, "b — другой конец последнего выбранного ребра, чей цвет "
-                                    "взяли"},
-            {&TGraphWindow::Label5, "l — длина построенной части минимального остовного дерева"}};
-}
-
-std::map<const TGraphWindow*, GraphLab*>& Labs() {
-    static std::map<const TGraphWindow*, GraphLab*> labs;
-    return labs;
-}
 
 QString WithSuffix(QString path, const QString& suffix) {
     if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
@@ -154,13 +109,13 @@ void CannotWrite(const QString& path) {
 
 } // namespace
 
-GraphLab::GraphLab(TGraphWindow* window, TraceAlgorithm algorithm)
-    : QObject(window->ClientWidget()), window_(window), algorithm_(algorithm) {
-    window_->OnRunChanged = [this](GraphRunEvent event) { RunChanged(event); };
-    TPopupMenu& menu = *window_->PopupMenu();
+GraphLab::GraphLab(TGraphWindow& window, const GraphAlgorithm& algorithm)
+    : QObject(window.ClientWidget()), window_(window), algorithm_(algorithm),
+      runEvents_(window.RunEvents.Connect([this](GraphRunEvent event) { RunChanged(event); })) {
+    TPopupMenu& menu = *window_.PopupMenu();
     menu.AddItem(StepBackItem, "Shift+F8", [this] { StepBack(); });
-    menu.AddItem(StepItem, "F8", [this] { window_->Button2->Click(); });
-    menu.AddItem(RunItem, "F9", [this] { window_->Button4->Click(); });
+    menu.AddItem(StepItem, "F8", [this] { window_.Step(); });
+    menu.AddItem(RunItem, "F9", [this] { window_.RunToEnd(); });
     menu.AddSeparator();
     menu.AddItem(TraceWindowItem, "F2", [this] { ShowTraceWindow(); });
     menu.AddSeparator();
@@ -169,130 +124,85 @@ GraphLab::GraphLab(TGraphWindow* window, TraceAlgorithm algorithm)
     menu.AddItem(SavePictureItem, "Ctrl+S", [this] { SavePicture(); });
     menu.AddItem(SaveTraceItem, "Ctrl+Shift+S", [this] { SaveTrace(); });
     SetHints();
+    if (window_.HasRun())
+        Started();
 }
 
-// Runs while the graph window's Qt window goes, after the window itself: it touches only the lab.
-GraphLab::~GraphLab() {
-    for (auto it = Labs().begin(); it != Labs().end(); ++it) {
-        if (it->second == this) {
-            Labs().erase(it);
-            break;
-        }
-    }
-}
+// Runs while the graph window's Qt window goes, after the window itself: the connection to its
+// run events ends first, so nothing here is told any more.
+GraphLab::~GraphLab() = default;
 
 void GraphLab::SetHints() {
-    window_->Edit1->Widget()->installEventFilter(new WholePathTip(window_->Edit1));
-    window_->Label1->SetHint("имя файла графа: в первой строке n и m, затем n точек (x y) и m "
-                             "рёбер (номера двух вершин)");
-    window_->Button1->SetHint("прочитать граф из файла и показать его матрицу смежности "
-                              "(выбрать файл — Ctrl+O)");
-    window_->Button2->SetHint("один шаг алгоритма (F8; шаг назад — Shift+F8)");
-    window_->Button4->SetHint("выполнить алгоритм до конца (F9)");
-    window_->Button3->SetHint("условие задачи этого окна");
-    window_->Button5->SetHint("теория: алгоритм, его псевдокод и разобранный пример");
-    window_->StringGrid1->SetHint("матрица смежности графа из файла");
-    window_->Memo1->SetHint("что означают цвета и массивы");
-    if (TComboBox* chooser = window_->Chooser()) {
+    window_.Edit1->Widget()->installEventFilter(new WholePathTip(window_.Edit1));
+    window_.Label1->SetHint("имя файла графа: в первой строке n и m, затем n точек (x y) и m "
+                            "рёбер (номера двух вершин)");
+    window_.Button1->SetHint("прочитать граф из файла и показать его матрицу смежности "
+                             "(выбрать файл — Ctrl+O)");
+    window_.Button2->SetHint("один шаг алгоритма (F8; шаг назад — Shift+F8)");
+    window_.Button4->SetHint("выполнить алгоритм до конца (F9)");
+    window_.Button3->SetHint("условие задачи этого окна");
+    window_.Button5->SetHint("теория: алгоритм, его псевдокод и разобранный пример");
+    window_.StringGrid1->SetHint("матрица смежности графа из файла");
+    window_.Memo1->SetHint("что означают цвета и массивы");
+    if (TComboBox* chooser = window_.Chooser()) {
         chooser->SetHint("начальная вершина: её выбор начинает алгоритм заново");
-        window_->Label4->SetHint("начальная вершина: её выбор начинает алгоритм заново");
+        window_.Label4->SetHint("начальная вершина: её выбор начинает алгоритм заново");
     }
-    for (const LabelHint& hint : StateLabelHints(algorithm_))
-        (window_->*hint.label)->SetHint(hint.hint);
+    const std::vector<TLabel*> labels = window_.StateLabels();
+    for (std::size_t i = 0; i < labels.size() && i < algorithm_.labels.size(); ++i)
+        labels[i]->SetHint(algorithm_.labels[i].hint);
 }
 
-std::array<TLabel*, 4> GraphLab::StateLabels() const {
-    return {window_->Label2, window_->Label3, window_->Label4, window_->Label5};
+int GraphLab::Steps() const {
+    return window_.Steps();
 }
 
 void GraphLab::RunChanged(GraphRunEvent event) {
-    if (replaying_)
-        return;
-    solved_ = false;
     switch (event) {
     case GraphRunEvent::Reset:
-        checkpoint_.reset();
         trace_.reset();
         pendingTrace_.reset();
-        steps_ = 0;
         break;
     case GraphRunEvent::Started:
         Started();
         break;
     case GraphRunEvent::Stepped:
-        ++steps_;
-        break;
     case GraphRunEvent::Solved:
-        solved_ = true;
+    case GraphRunEvent::SteppedBack:
         break;
     }
     UpdateTraceWindow();
 }
 
 void GraphLab::Started() {
-    Checkpoint checkpoint{window_->Canvas()->Save(), {}, window_->SaveRun()};
-    const std::array<TLabel*, 4> labels = StateLabels();
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        if (labels[i] != nullptr)
-            checkpoint.labels[i] = labels[i]->Caption();
-    checkpoint_ = std::move(checkpoint);
-    steps_ = 0;
-    TraceStart start;
-    start.separator = DecimalSeparator();
-    if (const auto* tree = dynamic_cast<const TForm14*>(window_)) {
-        // The load leaves a= and b= showing the edge of the run before it.
-        start.lastEdgeA = tree->Tree().EdgeA;
-        start.lastEdgeB = tree->Tree().EdgeB;
-    } else if (const auto* dijkstra = dynamic_cast<const TForm4*>(window_)) {
-        start.vertex = dijkstra->Dijkstra().start;
-    } else {
-        start.vertex = std::stoi(window_->Chooser()->Text());
-    }
     trace_.reset();
-    pendingTrace_ = PendingTrace{std::make_unique<TGraphData>(window_->Graph()), start};
-    traceFile_ = window_->Edit1->Text();
+    pendingTrace_ = PendingTrace{std::make_unique<TGraphData>(window_.Graph()),
+                                 window_.Run().TraceFrom(DecimalSeparator())};
+    traceFile_ = window_.FileName();
 }
 
 const std::optional<RunTrace>& GraphLab::Trace() const {
     if (pendingTrace_) {
-        trace_ = BuildRunTrace(algorithm_, *pendingTrace_->graph, pendingTrace_->start);
+        trace_ = algorithm_.trace(*pendingTrace_->graph, pendingTrace_->start);
         pendingTrace_.reset();
     }
     return trace_;
 }
 
 void GraphLab::StepBack() {
-    if (!checkpoint_ || steps_ == 0 || replaying_)
-        return;
-    replaying_ = true;
-    // The steps replayed set the labels' captions again and again; they are measured once.
-    const CaptionBatch batch;
-    window_->Canvas()->Restore(checkpoint_->canvas);
-    const std::array<TLabel*, 4> labels = StateLabels();
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        if (labels[i] != nullptr)
-            labels[i]->SetCaption(checkpoint_->labels[i]);
-    window_->RestoreRun(checkpoint_->run);
-    // The algorithms are deterministic and the squares keep the colours the load gave them, so
-    // pressing the step button again repeats every step but the last exactly.
-    for (int k = 1; k < steps_; ++k)
-        window_->Button2->Click();
-    replaying_ = false;
-    --steps_;
-    solved_ = false;
-    UpdateTraceWindow();
+    window_.StepBack();
 }
 
 void GraphLab::ShowTraceWindow() {
     if (!traceWindow_) {
         traceWindow_ = std::make_unique<AlgorithmTraceWindow>(
-            algorithm_, QString::fromStdString(window_->Caption()));
+            algorithm_, QString::fromStdString(window_.Caption()));
         // The student keeps working in the graph window, and the step keys work in both.
         traceWindow_->setAttribute(Qt::WA_ShowWithoutActivating);
         const std::pair<const char*, std::function<void()>> keys[] = {
             {"Shift+F8", [this] { StepBack(); }},
-            {"F8", [this] { window_->Button2->Click(); }},
-            {"F9", [this] { window_->Button4->Click(); }},
+            {"F8", [this] { window_.Step(); }},
+            {"F9", [this] { window_.RunToEnd(); }},
         };
         for (const auto& [key, press] : keys) {
             auto* action = new QAction(traceWindow_.get());
@@ -312,28 +222,25 @@ void GraphLab::UpdateTraceWindow() {
         return;
     const std::optional<RunTrace>& trace = Trace();
     if (!trace) {
-        traceWindow_->ShowIdle(algorithm_ == TraceAlgorithm::SpanningTree
-                                   ? "Нажмите «ввести матрицу», чтобы начать."
-                                   : "Выберите начальную вершину, чтобы начать.");
+        traceWindow_->ShowIdle(QString::fromStdString(algorithm_.idleHint));
         return;
     }
     const int last = static_cast<int>(trace->steps.size()) - 1;
-    const int k = solved_ ? last : std::min(steps_, last);
+    const int k = window_.Solved() ? last : std::min(window_.Steps(), last);
     traceWindow_->ShowStep(trace->steps[static_cast<std::size_t>(k)], k, trace->StepCount());
 }
 
 // Beside the graph window where the screen has room, on its right or its left; otherwise at the
 // screen's edge, but never over the state labels.
 void GraphLab::PlaceTraceWindow() {
-    const QWidget* graph = window_->ClientWidget();
+    const QWidget* graph = window_.ClientWidget();
     const QScreen* screen = graph->screen() ? graph->screen() : QGuiApplication::primaryScreen();
     const QRect free = screen->availableGeometry();
     const QRect frame = graph->frameGeometry();
-    QSize size(380, 520);
-    size = size.boundedTo(free.size());
+    const QSize size = AlgorithmTraceWindow::PreferredSize.boundedTo(free.size());
     QRect labels;
-    for (TLabel* label : StateLabels())
-        if (label != nullptr && label->Visible())
+    for (TLabel* label : window_.StateLabels())
+        if (label->Visible())
             labels |= QRect(label->Widget()->mapToGlobal(QPoint(0, 0)), label->Widget()->size());
     const int gap = 8;
     const QRect candidates[] = {
@@ -371,27 +278,27 @@ void GraphLab::OpenFile() {
                                          SamplesFolder(), "Графы (*.txt);;Все файлы (*)"});
     if (answer.path.isEmpty())
         return;
-    window_->Edit1->SetText(QDir::toNativeSeparators(answer.path).toStdString());
+    window_.SetFileName(QDir::toNativeSeparators(answer.path).toStdString());
 }
 
 void GraphLab::CopyPicture() {
-    const QImage image = PictureImage(*window_);
+    const QImage image = PictureImage(window_);
     if (!image.isNull())
         QGuiApplication::clipboard()->setImage(image);
 }
 
 void GraphLab::SavePicture() {
-    if (PictureArea(*window_).isEmpty()) {
+    if (PictureArea(window_).isEmpty()) {
         MessageDlg("Рисунка ещё нет: загрузите граф и выберите вершину.", TMsgDlgType::Information,
                    TMsgDlgButtons::OK);
         return;
     }
     const std::optional<SaveChoice> choice =
-        AskSave("Сохранить рисунок", window_->Caption(), {PngFilter, "png"}, {SvgFilter, "svg"});
+        AskSave("Сохранить рисунок", window_.Caption(), {PngFilter, "png"}, {SvgFilter, "svg"});
     if (!choice)
         return;
-    const bool written = choice->second ? WriteFile(choice->path, PictureSvg(*window_))
-                                        : PictureImage(*window_).save(choice->path, "PNG");
+    const bool written = choice->second ? WriteFile(choice->path, PictureSvg(window_))
+                                        : PictureImage(window_).save(choice->path, "PNG");
     if (!written)
         CannotWrite(choice->path);
 }
@@ -403,13 +310,13 @@ void GraphLab::SaveTrace() {
                    TMsgDlgButtons::OK);
         return;
     }
-    const std::optional<SaveChoice> choice = AskSave("Сохранить ход алгоритма", window_->Caption(),
+    const std::optional<SaveChoice> choice = AskSave("Сохранить ход алгоритма", window_.Caption(),
                                                      {HtmlFilter, "html"}, {CsvFilter, "csv"});
     if (!choice)
         return;
     const std::string text = choice->second
                                  ? TraceCsv(*trace)
-                                 : TraceHtml(window_->Caption() + ": " + traceFile_, *trace);
+                                 : TraceHtml(window_.Caption() + ": " + traceFile_, *trace);
     if (!WriteFile(choice->path, QByteArray::fromStdString(text)))
         CannotWrite(choice->path);
 }
@@ -418,22 +325,18 @@ void GraphLab::SetFileChooser(FileChooser chooser) {
     Chooser() = std::move(chooser);
 }
 
-void AttachGraphLabs() {
-    const std::pair<TGraphWindow*, TraceAlgorithm> windows[] = {
-        {Form4, TraceAlgorithm::Dijkstra},
-        {Form12, TraceAlgorithm::BreadthFirst},
-        {Form16, TraceAlgorithm::DepthFirst},
-        {Form14, TraceAlgorithm::SpanningTree},
-    };
-    for (const auto& [window, algorithm] : windows) {
-        if (window == nullptr || Labs().count(window))
+void AttachGraphLabs(const std::vector<GraphWindowEntry>& windows) {
+    for (const GraphWindowEntry& entry : windows) {
+        if (entry.window == nullptr || entry.algorithm == nullptr || LabOf(entry.window))
             continue;
         // Owned by the window's Qt window, which deletes it with itself.
-        Labs()[window] = new GraphLab(window, algorithm);
+        new GraphLab(*entry.window, *entry.algorithm);
     }
 }
 
 GraphLab* LabOf(const TGraphWindow* window) {
-    const auto found = Labs().find(window);
-    return found == Labs().end() ? nullptr : found->second;
+    for (QObject* child : window->ClientWidget()->children())
+        if (auto* lab = dynamic_cast<GraphLab*>(child))
+            return lab;
+    return nullptr;
 }

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "algorithms/GraphWindowEntry.h"
+#include "algorithms/RunTrace.h"
 #include "graph/GraphRunEvent.h"
-#include "lab/RunTrace.h"
-#include "ui/TCanvas.h"
+#include "ui/Signal.h"
 
 #include <QObject>
 #include <QString>
 
-#include <any>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class AlgorithmTraceWindow;
-class TLabel;
+struct GraphAlgorithm;
 class TGraphWindow;
 
 // What a save or open dialog asks: its caption, the folder and file it starts with, and its
@@ -36,14 +36,13 @@ struct FileAnswer {
 using FileChooser = std::function<FileAnswer(const FileQuestion&)>;
 
 // The lab around one graph window, added from outside without changing what the window itself
-// shows: step back (the run is put back to its start and the steps replayed, so the picture,
-// the labels and the counters are exactly those after the previous step), keyboard shortcuts
-// for the window's step and run buttons, the companion window "Ход алгоритма", the picture and
-// the trace exported, a file dialog for the file box, and tooltips on the controls. It belongs to
-// the graph window's Qt window and goes with it.
+// shows: step back, keyboard shortcuts for the window's step and run buttons, the companion window
+// "Ход алгоритма", the picture and the trace exported, a file dialog for the file box, and
+// tooltips on the controls. It follows the window's run through its run events and works it
+// through the window's run interface; it belongs to the graph window's Qt window and goes with it.
 class GraphLab : public QObject {
   public:
-    GraphLab(TGraphWindow* window, TraceAlgorithm algorithm);
+    GraphLab(TGraphWindow& window, const GraphAlgorithm& algorithm);
     ~GraphLab() override;
     GraphLab(const GraphLab&) = delete;
     GraphLab& operator=(const GraphLab&) = delete;
@@ -65,8 +64,9 @@ class GraphLab : public QObject {
     void SavePicture();
     void SaveTrace();
 
+    const GraphAlgorithm& Algorithm() const { return algorithm_; }
     // Presses since the start of the current run, and that run's trace; none without a run.
-    int Steps() const { return steps_; }
+    int Steps() const;
     const std::optional<RunTrace>& Trace() const;
     AlgorithmTraceWindow* TraceWindow() const { return traceWindow_.get(); }
 
@@ -76,22 +76,14 @@ class GraphLab : public QObject {
     static QString SamplesFolder();
 
   private:
-    struct Checkpoint {
-        TCanvas::State canvas;
-        std::array<std::string, 4> labels;
-        std::any run;
-    };
-
     void RunChanged(GraphRunEvent event);
     void Started();
     void UpdateTraceWindow();
     void PlaceTraceWindow();
     void SetHints();
-    std::array<TLabel*, 4> StateLabels() const;
 
-    TGraphWindow* window_;
-    TraceAlgorithm algorithm_;
-    std::optional<Checkpoint> checkpoint_;
+    TGraphWindow& window_;
+    const GraphAlgorithm& algorithm_;
     // The trace is worked out when it is first shown or saved, not in the click that starts the
     // run: a whole run at 100 vertices takes a few milliseconds. Until then, what it starts from.
     struct PendingTrace {
@@ -101,13 +93,11 @@ class GraphLab : public QObject {
     mutable std::optional<PendingTrace> pendingTrace_;
     mutable std::optional<RunTrace> trace_;
     std::string traceFile_;
-    int steps_ = 0;
-    bool solved_ = false;
-    bool replaying_ = false;
     std::unique_ptr<AlgorithmTraceWindow> traceWindow_;
+    Connection runEvents_;
 };
 
-// Puts a lab around each of the four graph windows; called once at start-up.
-void AttachGraphLabs();
+// Puts a lab around each of the graph windows; called once at start-up.
+void AttachGraphLabs(const std::vector<GraphWindowEntry>& windows);
 // The lab of a window that AttachGraphLabs has equipped, or null.
 GraphLab* LabOf(const TGraphWindow* window);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lab/RunTrace.h"
+#include "algorithms/RunTrace.h"
 #include "lab/TraceFormat.h"
 
 #include <optional>

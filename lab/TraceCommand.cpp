@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/TraceCommand.h"
 
+#include "algorithms/GraphAlgorithm.h"
+#include "algorithms/RunTrace.h"
 #include "graph/GraphFile.h"
-#include "lab/RunTrace.h"
 #include "lab/TraceCheck.h"
 #include "lab/TraceFormat.h"
 #include "text/NumberText.h"

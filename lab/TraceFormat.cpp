@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/TraceFormat.h"
 
+#include "algorithms/GraphAlgorithm.h"
 #include "lab/XmlText.h"
 #include "text/NumberText.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/Unit3.h"
 
+#include "algorithms/GraphAlgorithm.h"
 #include "algorithms/Unit12.h"
 #include "algorithms/Unit14.h"
 #include "algorithms/Unit16.h"
@@ -48,7 +49,8 @@ void TForm3::FormActivate() {
     WebBrowser1->Navigate("C:\\Tavrik\\data\\графы.mht");
 }
 
-void TForm3::OpenAlgorithmWindow(TForm* window, const char* caption) {
+void TForm3::OpenAlgorithmWindow(TForm* window) {
+    const std::string& caption = AlgorithmOfWindow(window->Name())->title;
     window->SetWidth(800);
     window->SetHeight(600);
     window->SetTop(100);
@@ -58,16 +60,16 @@ void TForm3::OpenAlgorithmWindow(TForm* window, const char* caption) {
 }
 
 void TForm3::Button1Click() {
-    OpenAlgorithmWindow(Form12, "Поиск в ширину");
+    OpenAlgorithmWindow(Form12);
 }
 void TForm3::Button5Click() {
-    OpenAlgorithmWindow(Form16, "Поиск в глубину");
+    OpenAlgorithmWindow(Form16);
 }
 void TForm3::Button3Click() {
-    OpenAlgorithmWindow(Form4, "Алгоритм Дейкстры");
+    OpenAlgorithmWindow(Form4);
 }
 void TForm3::Button2Click() {
-    OpenAlgorithmWindow(Form14, "Алгоритм Краскала");
+    OpenAlgorithmWindow(Form14);
 }
 
 void TForm3::Button4Click() {

@@ -24,8 +24,8 @@ class TForm3 : public TForm {
     void Button4Click();
     void Button5Click();
 
-  private:
-    void OpenAlgorithmWindow(TForm* window, const char* caption);
+    // Places, captions (with its algorithm's title) and shows a graph window, as the buttons do.
+    static void OpenAlgorithmWindow(TForm* window);
 };
 
 extern TForm3* Form3;

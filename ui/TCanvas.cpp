@@ -142,6 +142,12 @@ bool DrawnThroughMask(const LineRun& run) {
     return run.Size() >= LineRun::ParallelLength && run.Opaque();
 }
 
+// A picture is kept on the way once this many operations have been drawn since the last one kept,
+// and no more than so many are kept: a step of a run at 100 vertices redraws every square, so a
+// rewind draws at most a few steps' worth of them again.
+constexpr std::size_t KeyframeSpacing = 1024;
+constexpr std::size_t MaxKeyframes = 8;
+
 // How long a form must go without repainting before masks prepared for a later click begin.
 constexpr int QuietBeforePreparing = 16;
 } // namespace
@@ -207,6 +213,7 @@ void TCanvas::Resize(int width, int height, qreal devicePixelRatio) {
         return;
     // What was drawn at the old size stays clipped to it.
     Rasterise();
+    NewGeneration();
     lastRun_ = LineRun();
     lastRunMask_ = LineMask();
     prepared_.clear();
@@ -292,6 +299,52 @@ void TCanvas::Rasterise() {
         ++i;
     }
     rasterised_ = ops_.size();
+    KeepKeyframe();
+}
+
+void TCanvas::KeepKeyframe() {
+    const std::size_t last = keyframes_.empty() ? 0 : keyframes_.back().ops;
+    if (image_.isNull() || ops_.size() < last + KeyframeSpacing)
+        return;
+    if (keyframes_.size() == MaxKeyframes)
+        keyframes_.erase(keyframes_.begin());
+    // A shallow copy: the image is copied only when the next drawing changes it.
+    keyframes_.push_back({ops_.size(), image_});
+}
+
+void TCanvas::NewGeneration() {
+    ++generation_;
+    keyframes_.clear();
+}
+
+TCanvas::Mark TCanvas::MarkHere() const {
+    return {generation_, ops_.size(), penColor_, penWidth_, penX_, penY_};
+}
+
+void TCanvas::Rewind(const Mark& mark) {
+    penColor_ = mark.penColor;
+    penWidth_ = mark.penWidth;
+    penX_ = mark.penX;
+    penY_ = mark.penY;
+    if (mark.generation != generation_ || mark.ops >= ops_.size())
+        return;
+    ops_.resize(mark.ops);
+    if (rasterised_ > mark.ops) {
+        // The image holds drawings past the mark: start again from the latest picture kept
+        // before it, or from nothing.
+        while (!keyframes_.empty() && keyframes_.back().ops > mark.ops)
+            keyframes_.pop_back();
+        if (keyframes_.empty()) {
+            image_ = QImage();
+            rasterised_ = 0;
+        } else {
+            image_ = keyframes_.back().image;
+            rasterised_ = keyframes_.back().ops;
+        }
+    }
+    reported_.clear();
+    overflow_ = QRect();
+    Changed(drawnBounds_);
 }
 
 LineMask TCanvas::RunMask(LineRun run, QSize pixels, qreal devicePixelRatio) {
@@ -414,11 +467,13 @@ void TCanvas::Restore(const State& state) {
     penWidth_ = state.penWidth;
     penX_ = state.penX;
     penY_ = state.penY;
+    NewGeneration();
     reported_.clear();
     Changed(all);
 }
 
 void TCanvas::Wipe() {
+    NewGeneration();
     ops_.clear();
     rasterised_ = 0;
     const QRect drawn = std::exchange(drawnBounds_, QRect());

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -60,6 +61,23 @@ class TCanvas {
     };
     State Save();
     void Restore(const State& state);
+
+    // A point in what has been drawn since the last wipe, to go back to: a graph window marks the
+    // canvas after every step of its run and steps back by rewinding to the mark before. Taking a
+    // mark costs nothing; rewinding draws at most what was drawn since the latest picture kept
+    // at or before it (the canvas keeps a few of the pictures it has rasterised on the way).
+    struct Mark {
+        std::uint64_t generation = 0;
+        std::size_t ops = 0;
+        TColor penColor = clBlack;
+        int penWidth = 1;
+        int penX = 0;
+        int penY = 0;
+    };
+    Mark MarkHere() const;
+    // Drops everything drawn after the mark. A mark taken before the last wipe, resize or restore
+    // names drawings that are gone: the canvas then stays as that left it, with the mark's pen.
+    void Rewind(const Mark& mark);
 
     const std::vector<TCanvasOp>& Ops() const { return ops_; }
     // The drawings as pixels. Operations are recorded at once and rasterised when the image is
@@ -121,6 +139,16 @@ class TCanvas {
     QFont font_;
     QPalette palette_;
     std::vector<TCanvasOp> ops_;
+    // Counts the wipes, resizes and restores: a mark of an earlier generation names lost drawings.
+    std::uint64_t generation_ = 0;
+    // Pictures rasterised on the way, each with the number of operations it holds, oldest first.
+    struct Keyframe {
+        std::size_t ops = 0;
+        QImage image;
+    };
+    std::vector<Keyframe> keyframes_;
+    void KeepKeyframe();
+    void NewGeneration();
     TColor penColor_ = clBlack;
     int penWidth_ = 1;
     int penX_ = 0;

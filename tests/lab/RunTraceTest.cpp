@@ -2,7 +2,7 @@
 // The sentences of the lab's trace in the cases the worked examples of the pages do not reach:
 // one neighbour or none, a vertex no path reaches, equal distances and equal weights, an empty
 // stack, points too far apart for the spanning tree, a single vertex.
-#include "lab/RunTrace.h"
+#include "algorithms/RunTrace.h"
 #include "tests/algorithms/TestGraphs.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // each page prints its algorithm's numbered pseudo-code and a worked example on a shipped sample,
 // one group of rows per step with the lines that step ran and its sentence. The lab's trace of the
 // same sample must give the same lines, the same sentences and the same final message.
+#include "algorithms/GraphAlgorithm.h"
+#include "algorithms/RunTrace.h"
 #include "graph/GraphFile.h"
-#include "lab/Pseudocode.h"
-#include "lab/RunTrace.h"
 #include "tests/support/TheoryPage.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "algorithms/TraceAlgorithm.h"
+#include "graph/GraphRun.h"
 #include "graph/TGraphData.h"
-#include "lab/TraceAlgorithm.h"
 
 #include <string>
 #include <vector>
@@ -18,16 +19,6 @@ struct TraceStep {
     std::string message;
 };
 
-// Where a run begins: the start vertex (1..n; the spanning tree has none), the decimal separator
-// of the label texts, and the edge that the spanning tree's a= and b= labels still show from
-// before the load (0 and 0 in a program just started).
-struct TraceStart {
-    int vertex = 0;
-    char separator = '.';
-    int lastEdgeA = 0;
-    int lastEdgeB = 0;
-};
-
 // A whole run from its start, computed by the algorithms the windows run: steps[0] is the state
 // right after the start (a choice of vertex, or the spanning tree's load), steps[k] after the
 // k-th press, and the last entry the press that only shows the final message.
@@ -40,6 +31,12 @@ struct RunTrace {
     int StepCount() const { return static_cast<int>(steps.size()) - 2; }
 };
 
-// The run of the algorithm over the graph; start.vertex must be one of 1..graph.n where the
-// algorithm takes one.
+// The run of the algorithm over the graph (its row's trace); start.vertex must be one of 1..graph.n
+// where the algorithm takes one.
 RunTrace BuildRunTrace(TraceAlgorithm algorithm, const TGraphData& graph, const TraceStart& start);
+
+// The traces of the four graph windows' algorithms, as their rows give them.
+RunTrace TraceDijkstra(const TGraphData& graph, const TraceStart& start);
+RunTrace TraceBreadthFirst(const TGraphData& graph, const TraceStart& start);
+RunTrace TraceDepthFirst(const TGraphData& graph, const TraceStart& start);
+RunTrace TraceSpanningTree(const TGraphData& graph, const TraceStart& start);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lab/RunTrace.h"
+#include "algorithms/RunTrace.h"
 
 #include "algorithms/BreadthFirstRun.h"
 #include "algorithms/DepthFirstRun.h"
 #include "algorithms/DijkstraRun.h"
+#include "algorithms/GraphAlgorithm.h"
 #include "algorithms/SpanningTreeRun.h"
 #include "algorithms/StateLabelText.h"
 #include "text/NumberText.h"
@@ -12,9 +13,6 @@
 #include <numeric>
 
 namespace {
-
-// Distances above this stand for "no path found" (a missing edge weighs 32000).
-constexpr double NoPathAbove = 30000.0;
 
 // Russian lists: "1", "1 и 2", "1, 2 и 3".
 std::string JoinAnd(const std::vector<std::string>& items) {
@@ -129,7 +127,7 @@ std::string DijkstraStepSentence(const DijkstraRun& before, const DijkstraRun& a
     return text + "; красная линия " + Edge(step.lineFrom, step.lineTo) + ".";
 }
 
-RunTrace TraceDijkstra(const TGraphData& graph, const TraceStart& start) {
+RunTrace DijkstraTrace(const TGraphData& graph, const TraceStart& start) {
     const int n = graph.n;
     const char sep = start.separator;
     RunTrace trace{TraceAlgorithm::Dijkstra, {"f", "d", "p"}, {}};
@@ -304,7 +302,7 @@ std::string TreeStepSentence(const SpanningTreeRun& before, const SpanningTreeRu
     return text + ".";
 }
 
-RunTrace TraceSpanningTree(const TGraphData& graph, const TraceStart& start) {
+RunTrace SpanningTreeTrace(const TGraphData& graph, const TraceStart& start) {
     const int n = graph.n;
     const char sep = start.separator;
     RunTrace trace{TraceAlgorithm::SpanningTree, {"a", "b", "l"}, {}};
@@ -355,15 +353,21 @@ RunTrace TraceSpanningTree(const TGraphData& graph, const TraceStart& start) {
 } // namespace
 
 RunTrace BuildRunTrace(TraceAlgorithm algorithm, const TGraphData& graph, const TraceStart& start) {
-    switch (algorithm) {
-    case TraceAlgorithm::Dijkstra:
-        return TraceDijkstra(graph, start);
-    case TraceAlgorithm::BreadthFirst:
-        return TraceSearch<BreadthFirstRun>(algorithm, graph, start);
-    case TraceAlgorithm::DepthFirst:
-        return TraceSearch<DepthFirstRun>(algorithm, graph, start);
-    case TraceAlgorithm::SpanningTree:
-        break;
-    }
-    return TraceSpanningTree(graph, start);
+    return AlgorithmOf(algorithm).trace(graph, start);
+}
+
+RunTrace TraceDijkstra(const TGraphData& graph, const TraceStart& start) {
+    return DijkstraTrace(graph, start);
+}
+
+RunTrace TraceBreadthFirst(const TGraphData& graph, const TraceStart& start) {
+    return TraceSearch<BreadthFirstRun>(TraceAlgorithm::BreadthFirst, graph, start);
+}
+
+RunTrace TraceDepthFirst(const TGraphData& graph, const TraceStart& start) {
+    return TraceSearch<DepthFirstRun>(TraceAlgorithm::DepthFirst, graph, start);
+}
+
+RunTrace TraceSpanningTree(const TGraphData& graph, const TraceStart& start) {
+    return SpanningTreeTrace(graph, start);
 }
