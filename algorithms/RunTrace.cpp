@@ -353,7 +353,9 @@ RunTrace SpanningTreeTrace(const TGraphData& graph, const TraceStart& start) {
 } // namespace
 
 RunTrace BuildRunTrace(TraceAlgorithm algorithm, const TGraphData& graph, const TraceStart& start) {
-    return AlgorithmOf(algorithm).trace(graph, start);
+    RunTrace trace = AlgorithmOf(algorithm).trace(graph, start);
+    trace.algorithm = algorithm;
+    return trace;
 }
 
 RunTrace TraceDijkstra(const TGraphData& graph, const TraceStart& start) {

@@ -31,8 +31,8 @@ struct RunTrace {
     int StepCount() const { return static_cast<int>(steps.size()) - 2; }
 };
 
-// The run of the algorithm over the graph (its row's trace); start.vertex must be one of 1..graph.n
-// where the algorithm takes one.
+// The run of the algorithm over the graph (its row's trace, named after its row); start.vertex must
+// be one of 1..graph.n where the algorithm takes one.
 RunTrace BuildRunTrace(TraceAlgorithm algorithm, const TGraphData& graph, const TraceStart& start);
 
 // The traces of the four graph windows' algorithms, as their rows give them.

@@ -183,7 +183,7 @@ void GraphLab::Started() {
 
 const std::optional<RunTrace>& GraphLab::Trace() const {
     if (pendingTrace_) {
-        trace_ = algorithm_.trace(*pendingTrace_->graph, pendingTrace_->start);
+        trace_ = BuildRunTrace(algorithm_.id, *pendingTrace_->graph, pendingTrace_->start);
         pendingTrace_.reset();
     }
     return trace_;

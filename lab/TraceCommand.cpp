@@ -28,28 +28,10 @@ const char* const CheckUsage = "использование: dstutor check ФАЙ
 
 enum class TraceOutput { Text, Csv, Html };
 
-WeightRule RuleOf(TraceAlgorithm algorithm) {
-    switch (algorithm) {
-    case TraceAlgorithm::Dijkstra:
-        return WeightRule::EuclideanEdges;
-    case TraceAlgorithm::BreadthFirst:
-    case TraceAlgorithm::DepthFirst:
-        return WeightRule::UnitEdges;
-    case TraceAlgorithm::SpanningTree:
-        break;
-    }
-    return WeightRule::CompleteEuclidean;
-}
-
-// What the window's step button says while no start vertex is chosen.
-const char* NotStartedMessage(TraceAlgorithm algorithm) {
-    return algorithm == TraceAlgorithm::Dijkstra ? "вы не выбрали вершину" : "вы не ввели вершину";
-}
-
 // The run the window would show for this file and start, or the window's message on err.
 std::optional<RunTrace> ComputeTrace(const TraceHeader& header, const std::string& path,
                                      std::ostream& err) {
-    GraphReadResult result = LoadGraphFile(path, RuleOf(header.algorithm));
+    GraphReadResult result = LoadGraphFile(path, AlgorithmOf(header.algorithm).rule);
     if (const auto* error = std::get_if<GraphReadError>(&result)) {
         err << GraphReadErrorMessage(*error, header.file) << "\n";
         return std::nullopt;
@@ -58,7 +40,7 @@ std::optional<RunTrace> ComputeTrace(const TraceHeader& header, const std::strin
     if (TakesStartVertex(header.algorithm) && (header.start < 1 || header.start > graph.n)) {
         // The window ignores a choice that is not one of its vertices, and its step then asks
         // for one.
-        err << NotStartedMessage(header.algorithm) << "\n";
+        err << AlgorithmOf(header.algorithm).notStartedMessage << "\n";
         return std::nullopt;
     }
     return BuildRunTrace(header.algorithm, graph, TraceStart{header.start, header.separator, 0, 0});
