@@ -15,10 +15,11 @@ const QColor LitBackground(255, 236, 160);
 
 AlgorithmTraceWindow::AlgorithmTraceWindow(const GraphAlgorithm& algorithm,
                                            const QString& graphCaption)
-    : QWidget(nullptr, Qt::Window), code_(new QListWidget(this)), heading_(new QLabel(this)),
-      sentence_(new QLabel(this)) {
-    setObjectName("AlgorithmTraceWindow");
-    setWindowTitle(QString("Ход алгоритма — %1").arg(graphCaption));
+    : TForm("AlgorithmTraceWindow"), code_(new QListWidget(ClientWidget())),
+      heading_(new QLabel(ClientWidget())), sentence_(new QLabel(ClientWidget())) {
+    SetRole(FormRole::Accessory);
+    SetCaption(QString("Ход алгоритма — %1").arg(graphCaption).toStdString());
+    OnEscape = [this] { Close(); };
     code_->setObjectName("Pseudocode");
     code_->setAccessibleName("Псевдокод");
     code_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -34,11 +35,11 @@ AlgorithmTraceWindow::AlgorithmTraceWindow(const GraphAlgorithm& algorithm,
     sentence_->setFocusPolicy(Qt::TabFocus);
     sentence_->setMinimumHeight(sentence_->fontMetrics().lineSpacing() * 5);
     sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ClientWidget());
     layout->addWidget(code_, 1);
     layout->addWidget(heading_);
     layout->addWidget(sentence_);
-    resize(PreferredSize);
+    SetBounds(Left(), Top(), PreferredSize.width(), PreferredSize.height());
 }
 
 void AlgorithmTraceWindow::Light(const std::vector<int>& lines) {

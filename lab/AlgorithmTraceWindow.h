@@ -3,8 +3,11 @@
 
 #include "algorithms/RunTrace.h"
 
+#include "ui/TForm.h"
+
+#include <QList>
 #include <QSize>
-#include <QWidget>
+#include <QString>
 
 struct GraphAlgorithm;
 class QLabel;
@@ -12,8 +15,9 @@ class QListWidget;
 
 // "Ход алгоритма": the companion of one graph window. It shows the algorithm's pseudo-code with
 // the theory page's line numbers, lights the lines that the last press ran, and says in one
-// sentence what that press did. Screen readers hear each new sentence.
-class AlgorithmTraceWindow : public QWidget {
+// sentence what that press did. Screen readers hear each new sentence. An accessory form: it shows
+// beside its graph window without taking the keyboard from it, and Escape closes it.
+class AlgorithmTraceWindow : public TForm {
   public:
     AlgorithmTraceWindow(const GraphAlgorithm& algorithm, const QString& graphCaption);
 

@@ -4,6 +4,7 @@
 #include "algorithms/GraphAlgorithm.h"
 #include "graph/TGraphWindow.h"
 #include "lab/AlgorithmTraceWindow.h"
+#include "lab/CompanionPlacement.h"
 #include "lab/PictureExport.h"
 #include "lab/TraceFormat.h"
 #include "ui/DecimalSeparator.h"
@@ -198,23 +199,23 @@ void GraphLab::ShowTraceWindow() {
         traceWindow_ = std::make_unique<AlgorithmTraceWindow>(
             algorithm_, QString::fromStdString(window_.Caption()));
         // The student keeps working in the graph window, and the step keys work in both.
-        traceWindow_->setAttribute(Qt::WA_ShowWithoutActivating);
-        const std::pair<const char*, std::function<void()>> keys[] = {
-            {"Shift+F8", [this] { StepBack(); }},
-            {"F8", [this] { window_.Step(); }},
-            {"F9", [this] { window_.RunToEnd(); }},
-        };
-        for (const auto& [key, press] : keys) {
-            auto* action = new QAction(traceWindow_.get());
-            action->setShortcut(QKeySequence(QString(key)));
-            QObject::connect(action, &QAction::triggered, traceWindow_.get(), press);
-            traceWindow_->addAction(action);
-        }
+        traceWindow_->AddShortcut("Shift+F8", [this] { StepBack(); });
+        traceWindow_->AddShortcut("F8", [this] { window_.Step(); });
+        traceWindow_->AddShortcut("F9", [this] { window_.RunToEnd(); });
+        // It goes with its window and comes back with it, unless the student closed it.
+        windowShown_ = window_.VisibilityChanged.Connect([this](bool shown) {
+            if (!shown) {
+                reopenTraceWindow_ = traceWindow_->Visible();
+                traceWindow_->Hide();
+            } else if (reopenTraceWindow_) {
+                PlaceTraceWindow();
+                traceWindow_->Show();
+            }
+        });
         UpdateTraceWindow();
     }
     PlaceTraceWindow();
-    traceWindow_->show();
-    traceWindow_->raise();
+    traceWindow_->Show();
 }
 
 void GraphLab::UpdateTraceWindow() {
@@ -230,41 +231,17 @@ void GraphLab::UpdateTraceWindow() {
     traceWindow_->ShowStep(trace->steps[static_cast<std::size_t>(k)], k, trace->StepCount());
 }
 
-// Beside the graph window where the screen has room, on its right or its left; otherwise at the
-// screen's edge, but never over the state labels.
 void GraphLab::PlaceTraceWindow() {
     const QWidget* graph = window_.ClientWidget();
     const QScreen* screen = graph->screen() ? graph->screen() : QGuiApplication::primaryScreen();
-    const QRect free = screen->availableGeometry();
-    const QRect frame = graph->frameGeometry();
-    const QSize size = AlgorithmTraceWindow::PreferredSize.boundedTo(free.size());
-    QRect labels;
+    CompanionSurroundings around{screen->availableGeometry(), window_.Bounds(), 0, {}};
+    around.pictureLeft = graph->mapToGlobal(QPoint(graph->width() / 2, 0)).x();
     for (TLabel* label : window_.StateLabels())
         if (label->Visible())
-            labels |= QRect(label->Widget()->mapToGlobal(QPoint(0, 0)), label->Widget()->size());
-    const int gap = 8;
-    const QRect candidates[] = {
-        QRect(QPoint(frame.right() + gap, frame.top()), size),
-        QRect(QPoint(frame.left() - gap - size.width(), frame.top()), size),
-        QRect(QPoint(frame.left(), frame.bottom() + gap), size),
-    };
-    for (const QRect& place : candidates) {
-        if (free.contains(place)) {
-            traceWindow_->move(place.topLeft());
-            traceWindow_->resize(size);
-            return;
-        }
-    }
-    QRect place(QPoint(free.right() - size.width() + 1, frame.top()), size);
-    if (place.intersects(labels)) {
-        // Below the labels, as far as the screen goes.
-        place.moveTop(labels.bottom() + gap);
-        place.setBottom(std::min(place.bottom(), free.bottom()));
-    }
-    if (place.top() < free.top())
-        place.moveTop(free.top());
-    traceWindow_->move(place.topLeft());
-    traceWindow_->resize(place.size());
+            around.labels |=
+                QRect(label->Widget()->mapToGlobal(QPoint(0, 0)), label->Widget()->size());
+    const QRect place = CompanionPlace(around, AlgorithmTraceWindow::PreferredSize);
+    traceWindow_->SetBounds(place.left(), place.top(), place.width(), place.height());
 }
 
 QString GraphLab::SamplesFolder() {

@@ -94,7 +94,10 @@ class GraphLab : public QObject {
     mutable std::optional<RunTrace> trace_;
     std::string traceFile_;
     std::unique_ptr<AlgorithmTraceWindow> traceWindow_;
+    // Whether the companion was open when its graph window hid.
+    bool reopenTraceWindow_ = false;
     Connection runEvents_;
+    Connection windowShown_;
 };
 
 // Puts a lab around each of the graph windows; called once at start-up.

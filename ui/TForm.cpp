@@ -25,6 +25,11 @@ TForm::~TForm() {
     delete window_;
 }
 
+void TForm::SetRole(FormRole role) {
+    role_ = role;
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, role == FormRole::Accessory);
+}
+
 TPopupMenu* TForm::PopupMenu() {
     if (!popupMenu_)
         popupMenu_ = std::make_unique<TPopupMenu>(window_);

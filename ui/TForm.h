@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Badge.h"
+#include "ui/Signal.h"
 #include "ui/TCanvas.h"
 
 #include <QRect>
@@ -16,6 +17,12 @@ class QWidget;
 class TControl;
 class TPopupMenu;
 class TScreen;
+
+// What showing a form does to the toolkit's activation: a window becomes the active form; an
+// accessory (a companion beside another form) comes to the front without taking activation, is
+// never the active form (a click in it leaves the active form's activation alone), and its hiding
+// activates nothing.
+enum class FormRole { Window, Accessory };
 
 // A top-level window of the program. Left and Top are screen coordinates, Width and Height the
 // outer size with the frame; controls are placed in the client area. Show, Hide and Close go
@@ -56,6 +63,12 @@ class TForm {
 
     // Runs every time the form becomes the active form.
     std::function<void()> OnActivate;
+    // Told true when the form is shown (after being hidden) and false when it is hidden, after the
+    // toolkit has done what showing or hiding does.
+    Signal<bool> VisibilityChanged;
+
+    FormRole Role() const { return role_; }
+    void SetRole(FormRole role);
     // Runs when Escape is pressed in the form (a back button's click, or Close); none by default.
     std::function<void()> OnEscape;
 
@@ -95,6 +108,7 @@ class TForm {
 
     std::string name_;
     std::string caption_;
+    FormRole role_ = FormRole::Window;
     FormWindow* window_;
     TCanvas canvas_;
     std::vector<std::unique_ptr<TControl>> controls_;

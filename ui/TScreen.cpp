@@ -61,15 +61,22 @@ void TScreen::Activate(TForm* form) {
 }
 
 void TScreen::ShowForm(Badge<TForm>, TForm* form) {
-    if (!IsShown(form)) {
+    const bool wasShown = IsShown(form);
+    if (!wasShown) {
         form->ApplyBounds();
         form->window_->show();
     }
     Raise(form);
-    if (active_ != form)
-        Activate(form);
-    else
+    if (form->Role() == FormRole::Accessory) {
+        // The active form keeps the keyboard.
         RequestSystemFocus();
+    } else if (active_ != form) {
+        Activate(form);
+    } else {
+        RequestSystemFocus();
+    }
+    if (!wasShown)
+        form->VisibilityChanged(true);
 }
 
 void TScreen::Hide(TForm* form) {
@@ -86,9 +93,13 @@ void TScreen::Hide(TForm* form) {
             other->canvas_.Wipe();
     if (active_ == form) {
         active_ = nullptr;
-        if (!shown_.empty())
-            Activate(shown_.back());
+        const auto top = std::find_if(shown_.rbegin(), shown_.rend(), [](const TForm* other) {
+            return other->Role() == FormRole::Window;
+        });
+        if (top != shown_.rend())
+            Activate(*top);
     }
+    form->VisibilityChanged(false);
 }
 
 void TScreen::CloseForm(Badge<TForm>, TForm* form) {
@@ -130,6 +141,8 @@ void TScreen::EndModal(Badge<TModalScope>) {
 
 void TScreen::ActivateByUser(TForm* form) {
     Raise(form);
+    if (form->Role() == FormRole::Accessory)
+        return;
     Activate(form);
 }
 

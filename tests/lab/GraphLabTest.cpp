@@ -14,6 +14,7 @@
 #include "tests/graph/GraphWindowDriver.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/TPopupMenu.h"
+#include "ui/TScreen.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -311,7 +312,9 @@ class GraphLabTest : public QObject {
         GraphLab* lab = LabOf(Form4);
         Form4->PopupMenu()->Click(GraphLab::TraceWindowItem);
         AlgorithmTraceWindow* companion = lab->TraceWindow();
-        QVERIFY(companion != nullptr && companion->isVisible());
+        QVERIFY(companion != nullptr && companion->Visible());
+        // It shows beside the graph window without taking its activation.
+        QCOMPARE(Screen().ActiveForm(), static_cast<TForm*>(Form4));
         const RunTrace& trace = *lab->Trace();
         const auto expect = [&](std::size_t k) {
             const TraceStep& step = trace.steps[k];
@@ -326,18 +329,19 @@ class GraphLabTest : public QObject {
         lab->StepBack();
         expect(1);
         // The step keys work in the companion window too.
-        companion->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(companion));
-        QTest::keyClick(companion, Qt::Key_F8);
+        QWidget* companionWidget = companion->ClientWidget();
+        companionWidget->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(companionWidget));
+        QTest::keyClick(companionWidget, Qt::Key_F8);
         expect(2);
-        QTest::keyClick(companion, Qt::Key_F8, Qt::ShiftModifier);
+        QTest::keyClick(companionWidget, Qt::Key_F8, Qt::ShiftModifier);
         expect(1);
         Form4->Button4->Click();
         expect(trace.steps.size() - 2);
         Form4->Button2->Click(); // "Задача решена"
         expect(trace.steps.size() - 1);
         // Screen readers read the sentence as the name of its label.
-        QWidget* sentence = companion->findChild<QWidget*>("StepSentence");
+        QWidget* sentence = companionWidget->findChild<QWidget*>("StepSentence");
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(sentence);
         QVERIFY(spoken != nullptr);
         QCOMPARE(spoken->text(QAccessible::Name),
@@ -353,8 +357,44 @@ class GraphLabTest : public QObject {
         QRect labels;
         for (TLabel* label : StateLabelsOf(Form4))
             labels |= QRect(label->Widget()->mapToGlobal(QPoint(0, 0)), label->Widget()->size());
-        QVERIFY(!companion->frameGeometry().intersects(labels));
-        companion->close();
+        QVERIFY(!companion->Bounds().intersects(labels));
+        // Escape closes it, and the graph window stays the active one.
+        QTest::keyClick(companionWidget, Qt::Key_Escape);
+        QVERIFY(!companion->Visible());
+        QCOMPARE(Screen().ActiveForm(), static_cast<TForm*>(Form4));
+    }
+
+    // One companion per window: it hides with its graph window and comes back with it, unless
+    // the student closed it; a tour of the four windows leaves none behind.
+    void companionGoesAndComesWithItsWindow() {
+        for (TGraphWindow* window :
+             std::initializer_list<TGraphWindow*>{Form4, Form12, Form16, Form14}) {
+            Open(window);
+            GraphLab* lab = LabOf(window);
+            lab->ShowTraceWindow();
+            AlgorithmTraceWindow* companion = lab->TraceWindow();
+            lab->ShowTraceWindow();
+            QCOMPARE(lab->TraceWindow(), companion);
+            QVERIFY(companion->Visible());
+            window->Close();
+            QVERIFY(!companion->Visible());
+        }
+        for (TGraphWindow* window :
+             std::initializer_list<TGraphWindow*>{Form4, Form12, Form16, Form14})
+            QVERIFY(!LabOf(window)->TraceWindow()->Visible());
+
+        Open(Form12);
+        AlgorithmTraceWindow* companion = LabOf(Form12)->TraceWindow();
+        QVERIFY(companion->Visible());
+        QCOMPARE(Screen().ActiveForm(), static_cast<TForm*>(Form12));
+        companion->Close();
+        // Closing the companion leaves the graph window as it was.
+        QVERIFY(Form12->Visible());
+        QCOMPARE(Screen().ActiveForm(), static_cast<TForm*>(Form12));
+        Form12->Close();
+        Open(Form12);
+        QVERIFY(!companion->Visible());
+        Form12->Close();
     }
 
     void traceCommandPrintsWhatTheWindowsShow_data() {
