@@ -18,27 +18,12 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolTip>
 
 namespace {
-
-FileChooser& Chooser() {
-    static FileChooser chooser = [](const FileQuestion& q) {
-        FileAnswer answer;
-        if (q.kind == FileQuestion::Kind::Open)
-            answer.path = QFileDialog::getOpenFileName(nullptr, q.caption, q.start, q.filters,
-                                                       &answer.filter);
-        else
-            answer.path = QFileDialog::getSaveFileName(nullptr, q.caption, q.start, q.filters,
-                                                       &answer.filter);
-        return answer;
-    };
-    return chooser;
-}
 
 const QString PngFilter = "Рисунок PNG (*.png)";
 const QString SvgFilter = "Рисунок SVG (*.svg)";
@@ -92,15 +77,17 @@ struct SaveChoice {
 std::optional<SaveChoice> AskSave(const QString& caption, const std::string& stem,
                                   const SaveFormat& first, const SaveFormat& second) {
     const QString name = stem.empty() ? QString("граф") : QString::fromStdString(stem);
-    const FileAnswer answer = Chooser()({FileQuestion::Kind::Save, caption,
-                                         QDir::home().absoluteFilePath(name + "." + first.suffix),
-                                         first.filter + ";;" + second.filter});
-    if (answer.path.isEmpty())
+    const std::optional<TFileAnswer> answer =
+        AskFile({TFileDialogKind::Save,
+                 caption.toStdString(),
+                 QDir::home().absoluteFilePath(name + "." + first.suffix).toStdString(),
+                 {first.filter.toStdString(), second.filter.toStdString()}});
+    if (!answer || answer->path.empty())
         return std::nullopt;
-    const bool isSecond =
-        answer.filter == second.filter ||
-        QFileInfo(answer.path).suffix().compare(second.suffix, Qt::CaseInsensitive) == 0;
-    return SaveChoice{WithSuffix(answer.path, isSecond ? second.suffix : first.suffix), isSecond};
+    const QString path = QString::fromStdString(answer->path);
+    const bool isSecond = QString::fromStdString(answer->filter) == second.filter ||
+                          QFileInfo(path).suffix().compare(second.suffix, Qt::CaseInsensitive) == 0;
+    return SaveChoice{WithSuffix(path, isSecond ? second.suffix : first.suffix), isSecond};
 }
 
 void CannotWrite(const QString& path) {
@@ -251,11 +238,14 @@ QString GraphLab::SamplesFolder() {
 }
 
 void GraphLab::OpenFile() {
-    const FileAnswer answer = Chooser()({FileQuestion::Kind::Open, "Открыть файл графа",
-                                         SamplesFolder(), "Графы (*.txt);;Все файлы (*)"});
-    if (answer.path.isEmpty())
+    const std::optional<TFileAnswer> answer = AskFile({TFileDialogKind::Open,
+                                                       "Открыть файл графа",
+                                                       SamplesFolder().toStdString(),
+                                                       {"Графы (*.txt)", "Все файлы (*)"}});
+    if (!answer || answer->path.empty())
         return;
-    window_.SetFileName(QDir::toNativeSeparators(answer.path).toStdString());
+    window_.SetFileName(
+        QDir::toNativeSeparators(QString::fromStdString(answer->path)).toStdString());
 }
 
 void GraphLab::CopyPicture() {
@@ -296,10 +286,6 @@ void GraphLab::SaveTrace() {
                                  : TraceHtml(window_.Caption() + ": " + traceFile_, *trace);
     if (!WriteFile(choice->path, QByteArray::fromStdString(text)))
         CannotWrite(choice->path);
-}
-
-void GraphLab::SetFileChooser(FileChooser chooser) {
-    Chooser() = std::move(chooser);
 }
 
 void AttachGraphLabs(const std::vector<GraphWindowEntry>& windows) {

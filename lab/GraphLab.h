@@ -19,22 +19,6 @@ class AlgorithmTraceWindow;
 struct GraphAlgorithm;
 class TGraphWindow;
 
-// What a save or open dialog asks: its caption, the folder and file it starts with, and its
-// filters ("Рисунок PNG (*.png);;…"). The answer is the chosen path and the chosen filter, or an
-// empty path when the user cancels.
-struct FileQuestion {
-    enum class Kind { Open, Save };
-    Kind kind = Kind::Save;
-    QString caption;
-    QString start;
-    QString filters;
-};
-struct FileAnswer {
-    QString path;
-    QString filter;
-};
-using FileChooser = std::function<FileAnswer(const FileQuestion&)>;
-
 // The lab around one graph window, added from outside without changing what the window itself
 // shows: step back, keyboard shortcuts for the window's step and run buttons, the companion window
 // "Ход алгоритма", the picture and the trace exported, a file dialog for the file box, and
@@ -70,8 +54,6 @@ class GraphLab : public QObject {
     const std::optional<RunTrace>& Trace() const;
     AlgorithmTraceWindow* TraceWindow() const { return traceWindow_.get(); }
 
-    // Tests answer the file dialogs; the real ones are Qt's.
-    static void SetFileChooser(FileChooser chooser);
     // The folder the open dialog starts in: the installed sample graphs.
     static QString SamplesFolder();
 

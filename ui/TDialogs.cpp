@@ -97,14 +97,20 @@ std::string InputBox(const std::string& caption, const std::string& prompt,
     return DialogService().AskText(caption, prompt, defaultText).value_or(defaultText);
 }
 
-std::optional<std::string> FileDialog(TFileDialogKind kind, const std::string& caption,
-                                      const std::string& suggested) {
+std::optional<TFileAnswer> AskFile(const TFileQuestion& question) {
     const TModalScope modal;
-    return DialogService().AskFileName(kind, caption, suggested);
+    return DialogService().AskFile(question);
 }
 
-std::optional<std::string> TDialogService::AskFileName(TFileDialogKind, const std::string&,
-                                                       const std::string&) {
+std::optional<std::string> FileDialog(TFileDialogKind kind, const std::string& caption,
+                                      const std::string& suggested) {
+    const std::optional<TFileAnswer> answer = AskFile({kind, caption, suggested, {}});
+    if (!answer)
+        return std::nullopt;
+    return answer->path;
+}
+
+std::optional<TFileAnswer> TDialogService::AskFile(const TFileQuestion&) {
     return std::nullopt;
 }
 
@@ -169,20 +175,22 @@ TModalResult TRealDialogService::ShowMessage(const std::string& text, TMsgDlgTyp
     }
 }
 
-std::optional<std::string> TRealDialogService::AskFileName(TFileDialogKind kind,
-                                                           const std::string& caption,
-                                                           const std::string& suggested) {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(caption),
-                       QString::fromStdString(suggested));
-    dialog.setAcceptMode(kind == TFileDialogKind::Save ? QFileDialog::AcceptSave
-                                                       : QFileDialog::AcceptOpen);
-    dialog.setFileMode(kind == TFileDialogKind::Save ? QFileDialog::AnyFile
-                                                     : QFileDialog::ExistingFile);
-    dialog.setNameFilters(
-        {QStringLiteral("Файлы графов (*.txt)"), QStringLiteral("Все файлы (*)")});
+std::optional<TFileAnswer> TRealDialogService::AskFile(const TFileQuestion& question) {
+    const bool save = question.kind == TFileDialogKind::Save;
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(question.caption),
+                       QString::fromStdString(question.suggested));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters;
+    for (const std::string& filter : question.filters)
+        filters << QString::fromStdString(filter);
+    if (filters.isEmpty())
+        filters = {QStringLiteral("Файлы графов (*.txt)"), QStringLiteral("Все файлы (*)")};
+    dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    return TFileAnswer{dialog.selectedFiles().front().toStdString(),
+                       dialog.selectedNameFilter().toStdString()};
 }
 
 std::optional<std::string> TRealDialogService::AskText(const std::string& caption,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Message boxes of the program: information (OK), error reports (OK), and questions of the
 // custom kind (no icon, Yes and No, Yes the default and No on Escape).
@@ -14,6 +15,21 @@ enum class TModalResult { OK, Yes, No, Cancel };
 // Which file dialog to show: one that picks an existing file, or one that names a file to write
 // (and asks before replacing one).
 enum class TFileDialogKind { Open, Save };
+
+// What a file dialog asks: its kind and caption, the folder and file it starts with, and the file
+// types it offers, as Qt writes them ("Рисунок PNG (*.png)"), the first one chosen at first. With
+// no types it offers graph files and all files.
+struct TFileQuestion {
+    TFileDialogKind kind = TFileDialogKind::Open;
+    std::string caption;
+    std::string suggested;
+    std::vector<std::string> filters;
+};
+// The file chosen and the type it was chosen under.
+struct TFileAnswer {
+    std::string path;
+    std::string filter;
+};
 
 // The one replaceable service behind MessageDlg and InputBox. The real one shows Qt's dialogs;
 // tests install a scripted one (ui/testing) that records every box and gives planned answers.
@@ -26,9 +42,8 @@ class TDialogService {
     virtual std::optional<std::string> AskText(const std::string& caption,
                                                const std::string& prompt,
                                                const std::string& defaultText) = 0;
-    // The path the user chose, or no value when the dialog is cancelled.
-    virtual std::optional<std::string> AskFileName(TFileDialogKind kind, const std::string& caption,
-                                                   const std::string& suggested);
+    // The file the user chose, or no value when the dialog is cancelled.
+    virtual std::optional<TFileAnswer> AskFile(const TFileQuestion& question);
 };
 
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
@@ -40,6 +55,8 @@ std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText);
 
 // The file the user chose in a file dialog, or no value when cancelled.
+std::optional<TFileAnswer> AskFile(const TFileQuestion& question);
+// The same for a graph file: only the path.
 std::optional<std::string> FileDialog(TFileDialogKind kind, const std::string& caption,
                                       const std::string& suggested);
 
@@ -57,6 +74,5 @@ class TRealDialogService : public TDialogService {
                              TMsgDlgButtons buttons) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
-    std::optional<std::string> AskFileName(TFileDialogKind kind, const std::string& caption,
-                                           const std::string& suggested) override;
+    std::optional<TFileAnswer> AskFile(const TFileQuestion& question) override;
 };

@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1366 wide: 466 to the right of the window is enough.
         PlacementCase{"LaptopRightOfTheWindow", QRect(0, 0, 1366, 740), QRect(908, 100, 380, 520)},
         // 1024 wide: no room beside it; the strip left of the picture takes it, above the labels.
-        PlacementCase{"SmallScreenLeftOfThePicture", QRect(0, 0, 1024, 740),
-                      QRect(0, 0, 380, 513)},
+        PlacementCase{"SmallScreenLeftOfThePicture", QRect(0, 0, 1024, 740), QRect(0, 0, 380, 513)},
         // An 800 by 600 screen: the same strip, as much of it as is free above the labels.
         PlacementCase{"TinyScreenAboveTheLabels", QRect(0, 0, 800, 600), QRect(0, 0, 380, 513)}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });

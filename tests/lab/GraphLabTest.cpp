@@ -224,10 +224,7 @@ class GraphLabTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        ResetToMainMenu();
-        GraphLab::SetFileChooser([](const FileQuestion&) { return FileAnswer{}; });
-    }
+    void init() { ResetToMainMenu(); }
 
     void stepBackReplaysTheStepBefore_data() {
         QTest::addColumn<QString>("window");
@@ -550,29 +547,26 @@ class GraphLabTest : public QObject {
         QTemporaryDir folder;
         Begin(Form12, Sample("shirina.txt"), 1);
         GraphLab* lab = LabOf(Form12);
-        QList<FileQuestion> asked;
-        QString answer;
-        QString filter;
-        GraphLab::SetFileChooser([&](const FileQuestion& q) {
-            asked << q;
-            return FileAnswer{answer, filter};
-        });
+        const auto plan = [&](const char* name, std::string filter) {
+            Dialogs().PlanFile(TFileAnswer{folder.filePath(name).toStdString(), std::move(filter)});
+        };
+        Dialogs().PlanFile(std::nullopt);
+        Dialogs().PlanFile(std::nullopt);
         lab->SavePicture();
         lab->SaveTrace();
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
-        QCOMPARE(asked.size(), 2);
+        QCOMPARE(Dialogs().Records().size(), std::size_t(2));
+        const std::vector<std::string> pictureTypes{"Рисунок PNG (*.png)", "Рисунок SVG (*.svg)"};
+        QCOMPARE(Dialogs().Records().front().filters, pictureTypes);
+        QCOMPARE(Dialogs().Records().front().fileKind, TFileDialogKind::Save);
 
-        answer = folder.filePath("picture");
-        filter = "Рисунок SVG (*.svg)";
+        plan("picture", "Рисунок SVG (*.svg)");
+        plan("picture.png", "");
+        plan("trace", "Таблица CSV (*.csv)");
+        plan("trace.html", "");
         lab->SavePicture();
-        answer = folder.filePath("picture.png");
-        filter = QString();
         lab->SavePicture();
-        answer = folder.filePath("trace");
-        filter = "Таблица CSV (*.csv)";
         lab->SaveTrace();
-        answer = folder.filePath("trace.html");
-        filter = QString();
         lab->SaveTrace();
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
                  QStringList({"picture.png", "picture.svg", "trace.csv", "trace.html"}));
@@ -584,6 +578,7 @@ class GraphLabTest : public QObject {
         QVERIFY(text.contains("Из очереди вышла 8"));
         QVERIFY(QImage(folder.filePath("picture.png")).size() == PictureArea(*Form12).size());
         QVERIFY(MessageTexts().empty());
+        Dialogs().Clear();
     }
 
     // The open dialog starts in the samples folder and fills the file box; the student then
@@ -592,15 +587,11 @@ class GraphLabTest : public QObject {
         Open(Form4);
         Form4->ClientWidget()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form4->ClientWidget()));
-        QList<FileQuestion> asked;
-        GraphLab::SetFileChooser([&](const FileQuestion& q) {
-            asked << q;
-            return FileAnswer{QString::fromStdString(Sample("dijkstra-equal.txt")), {}};
-        });
+        Dialogs().PlanFileName(Sample("dijkstra-equal.txt"));
         QTest::keyClick(Form4->Button2->Widget(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked.front().kind, FileQuestion::Kind::Open);
-        QCOMPARE(asked.front().start, GraphLab::SamplesFolder());
+        QCOMPARE(Dialogs().Records().size(), std::size_t(1));
+        QCOMPARE(Dialogs().Records().front().fileKind, TFileDialogKind::Open);
+        QCOMPARE(Dialogs().Records().front().defaultText, GraphLab::SamplesFolder().toStdString());
         QVERIFY(QFileInfo(GraphLab::SamplesFolder() + "/input.txt").isFile());
         QCOMPARE(Form4->Edit1->Text(), Sample("dijkstra-equal.txt"));
         Form4->Button1->Click();

@@ -30,19 +30,17 @@ TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDl
     return ClosedBoxAnswer(buttons);
 }
 
-std::optional<std::string> TScriptedDialogService::AskFileName(TFileDialogKind kind,
-                                                               const std::string& caption,
-                                                               const std::string& suggested) {
-    records_.push_back({TDialogRecord::Kind::File,
-                        TMsgDlgType::Custom,
-                        TMsgDlgButtons::OK,
-                        caption,
-                        {},
-                        suggested,
-                        kind});
-    if (nextFile_ < files_.size())
-        return files_[nextFile_++];
-    return std::nullopt;
+std::optional<TFileAnswer> TScriptedDialogService::AskFile(const TFileQuestion& question) {
+    TDialogRecord record{
+        TDialogRecord::Kind::File, TMsgDlgType::Custom, TMsgDlgButtons::OK, question.caption, {},
+        question.suggested,        question.kind,       question.filters};
+    records_.push_back(std::move(record));
+    if (nextFile_ >= files_.size())
+        return std::nullopt;
+    std::optional<TFileAnswer> answer = files_[nextFile_++];
+    if (answer && answer->filter.empty() && !question.filters.empty())
+        answer->filter = question.filters.front();
+    return answer;
 }
 
 std::optional<std::string> TScriptedDialogService::AskText(const std::string& caption,

@@ -17,8 +17,9 @@ struct TDialogRecord {
     std::string caption;
     std::string text;
     std::string defaultText;
-    // File dialogs: which kind.
+    // File dialogs: which kind, and the file types offered.
     TFileDialogKind fileKind = TFileDialogKind::Open;
+    std::vector<std::string> filters;
 };
 
 class TScriptedDialogService : public TDialogService {
@@ -27,8 +28,12 @@ class TScriptedDialogService : public TDialogService {
     // question), an input box without a plan is cancelled.
     void PlanAnswer(TModalResult answer) { answers_.push_back(answer); }
     void PlanInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
-    // A file dialog without a plan is cancelled.
-    void PlanFileName(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+    // A file dialog without a plan is cancelled; a path planned without a type was chosen under
+    // the first type offered.
+    void PlanFileName(std::optional<std::string> path) {
+        files_.push_back(path ? std::optional(TFileAnswer{*path, {}}) : std::nullopt);
+    }
+    void PlanFile(std::optional<TFileAnswer> answer) { files_.push_back(std::move(answer)); }
 
     const std::vector<TDialogRecord>& Records() const { return records_; }
     std::vector<std::string> MessageTexts() const;
@@ -38,14 +43,13 @@ class TScriptedDialogService : public TDialogService {
                              TMsgDlgButtons buttons) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
-    std::optional<std::string> AskFileName(TFileDialogKind kind, const std::string& caption,
-                                           const std::string& suggested) override;
+    std::optional<TFileAnswer> AskFile(const TFileQuestion& question) override;
 
   private:
     std::vector<TDialogRecord> records_;
     std::vector<TModalResult> answers_;
     std::vector<std::optional<std::string>> inputs_;
-    std::vector<std::optional<std::string>> files_;
+    std::vector<std::optional<TFileAnswer>> files_;
     std::size_t nextAnswer_ = 0;
     std::size_t nextInput_ = 0;
     std::size_t nextFile_ = 0;
