@@ -19,7 +19,9 @@
 
 namespace {
 
-enum class Extent { Start, NewPictureStart, OneStep, WholeRun };
+// What is timed: a start, a start drawing another picture, one step, the whole run, and one step
+// back after the second step and after the last (which must cost the same).
+enum class Extent { Start, NewPictureStart, OneStep, WholeRun, StepBackEarly, StepBackLate };
 
 // Steps whose untimed set-up redraws the whole picture run this many times.
 constexpr int WindowIterations = 40;
@@ -77,6 +79,8 @@ void StateAlone(benchmark::State& state, const TGraphData& graph, Extent extent)
             s.Start(graph);
             break;
         case Extent::OneStep:
+        case Extent::StepBackEarly:
+        case Extent::StepBackLate:
             s.Step(graph);
             break;
         case Extent::WholeRun:
@@ -117,6 +121,13 @@ void InWindow(benchmark::State& state, const AlgorithmCase& c, Extent extent,
         window->Canvas()->Wipe();
         if (extent != Extent::Start && extent != Extent::NewPictureStart)
             c.start(window);
+        if (extent == Extent::StepBackEarly) {
+            window->Step();
+            SettleWindows();
+            window->Step();
+        } else if (extent == Extent::StepBackLate) {
+            window->RunToEnd();
+        }
         SettleWindows();
         meter.Arm();
         state.ResumeTiming();
@@ -130,6 +141,10 @@ void InWindow(benchmark::State& state, const AlgorithmCase& c, Extent extent,
             break;
         case Extent::WholeRun:
             window->Button4->Click();
+            break;
+        case Extent::StepBackEarly:
+        case Extent::StepBackLate:
+            window->StepBack();
             break;
         }
         SettleWindows();
@@ -166,7 +181,10 @@ void AddStepComparisons(PairedBenchmarks& bench, const std::string& file,
     } extents[] = {{Extent::Start, "start"},
                    {Extent::NewPictureStart, "start, new picture"},
                    {Extent::OneStep, "one step"},
-                   {Extent::WholeRun, "whole run"}};
+                   {Extent::WholeRun, "whole run"},
+                   // Beside one step of the algorithm alone, as the step's figure is.
+                   {Extent::StepBackEarly, "step back after step 2"},
+                   {Extent::StepBackLate, "step back after the last step"}};
     for (const AlgorithmCase& c : cases) {
         auto graph = std::make_shared<const TGraphData>(
             std::get<TGraphData>(ReadGraphFile(fileText, c.rule)));

@@ -27,6 +27,7 @@
 #include <QPainterPath>
 #include <QTextItem>
 
+#include <fstream>
 #include <sstream>
 
 using namespace graphwindows;
@@ -72,7 +73,24 @@ QString Differs(const Shown& a, const Shown& b) {
 }
 
 std::string Sample(const char* name) {
+    if (name[0] == '/')
+        return name;
     return std::string(DSTUTOR_SAMPLES) + "/" + name;
+}
+
+// A graph of n points on a spiral, every pair joined: its runs draw enough for the canvas to keep
+// pictures on the way, which a step back then starts from.
+std::string CompleteGraphFile(int n) {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QString("complete-%1.txt").arg(n));
+    std::ofstream out(path.toStdString());
+    out << n << " " << n * (n - 1) / 2 << "\n";
+    for (int i = 0; i < n; ++i)
+        out << (i * 37) % 101 << " " << (i * i * 13) % 97 << "\n";
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            out << i << " " << j << "\n";
+    return path.toStdString();
 }
 
 TraceAlgorithm AlgorithmOf(TGraphWindow* window) {
@@ -240,6 +258,10 @@ class GraphLabTest : public QObject {
                              << "shirina.txt" << 1;
         QTest::newRow("kruskal") << "Form14"
                                  << "prima.txt" << 0;
+        QTest::newRow("dijkstra complete 40")
+            << "Form4" << QString::fromStdString(CompleteGraphFile(40)) << 3;
+        QTest::newRow("kruskal complete 60")
+            << "Form14" << QString::fromStdString(CompleteGraphFile(60)) << 0;
     }
 
     // Each state after k steps is recorded once; then from the end backwards, step back must
@@ -279,6 +301,26 @@ class GraphLabTest : public QObject {
         }
         QCOMPARE(Differs(Capture(w), states[0]), QString());
         QCOMPARE(MessageTexts().size(), std::size_t(1));
+    }
+
+    // A window hidden mid-run lost its drawings; a step back then puts the run and the labels
+    // back and leaves the canvas as the hiding left it, and the steps go on from there.
+    void stepBackAfterTheWindowHidKeepsItsDrawingsLost() {
+        Begin(Form4, Sample("input.txt"), 5);
+        Form4->Step();
+        const std::vector<std::string> afterOne = Labels(Form4);
+        Form4->Step();
+        Form4->Close();
+        Open(Form4);
+        QVERIFY(Form4->Canvas()->Ops().empty());
+        QVERIFY(Form4->StepBack());
+        QCOMPARE(Labels(Form4), afterOne);
+        QCOMPARE(Form4->Steps(), 1);
+        QVERIFY(Form4->Canvas()->Ops().empty());
+        Form4->Step();
+        QCOMPARE(Form4->Steps(), 2);
+        QVERIFY(!Form4->Canvas()->Ops().empty());
+        QVERIFY(MessageTexts().empty());
     }
 
     // The menu's shortcuts press the window's own buttons and step back.
