@@ -185,6 +185,7 @@ void GraphLab::ShowTraceWindow() {
     if (!traceWindow_) {
         traceWindow_ = std::make_unique<AlgorithmTraceWindow>(
             algorithm_, QString::fromStdString(window_.Caption()));
+        traceWindow_->SetOwner(&window_);
         // The student keeps working in the graph window, and the step keys work in both.
         traceWindow_->AddShortcut("Shift+F8", [this] { StepBack(); });
         traceWindow_->AddShortcut("F8", [this] { window_.Step(); });

@@ -30,6 +30,15 @@ void TForm::SetRole(FormRole role) {
     window_->setAttribute(Qt::WA_ShowWithoutActivating, role == FormRole::Accessory);
 }
 
+// A dialog-type window that Qt knows as the owner's child is transient for it (window managers keep
+// it above its owner), whatever native window each show makes.
+void TForm::SetOwner(TForm* owner) {
+    owner_ = owner;
+    const Qt::WindowFlags kind = owner ? Qt::Dialog : Qt::Window;
+    window_->setParent(owner ? owner->window_ : nullptr,
+                       (window_->windowFlags() & ~Qt::WindowType_Mask) | kind);
+}
+
 TPopupMenu* TForm::PopupMenu() {
     if (!popupMenu_)
         popupMenu_ = std::make_unique<TPopupMenu>(window_);

@@ -69,6 +69,9 @@ class TForm {
 
     FormRole Role() const { return role_; }
     void SetRole(FormRole role);
+    // The form an accessory belongs to: window managers keep the accessory above it.
+    TForm* Owner() const { return owner_; }
+    void SetOwner(TForm* owner);
     // Runs when Escape is pressed in the form (a back button's click, or Close); none by default.
     std::function<void()> OnEscape;
 
@@ -109,6 +112,7 @@ class TForm {
     std::string name_;
     std::string caption_;
     FormRole role_ = FormRole::Window;
+    TForm* owner_ = nullptr;
     FormWindow* window_;
     TCanvas canvas_;
     std::vector<std::unique_ptr<TControl>> controls_;
