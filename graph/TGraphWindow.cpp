@@ -298,8 +298,11 @@ void TGraphWindow::RunChanged(GraphRunEvent event) {
         solved_ = false;
         break;
     case GraphRunEvent::Started:
+        // The start's picture is kept: no step back draws the graph again.
         history_.clear();
-        [[fallthrough]];
+        history_.push_back({Run().Clone(), Canvas()->KeepHere()});
+        solved_ = false;
+        break;
     case GraphRunEvent::Stepped:
         history_.push_back({Run().Clone(), Canvas()->MarkHere()});
         solved_ = false;

@@ -120,12 +120,12 @@ Segment SegmentOf(const TCanvasOp& op) {
 
 // The run that starts with the line ops[i]: it and the lines of the same pen that follow it, each
 // segment once when the pen is opaque. Returns the index after the run.
-std::size_t CollectRun(const std::vector<TCanvasOp>& ops, std::size_t i, LineRun& run,
-                       SegmentSet& drawn) {
+std::size_t CollectRun(const std::vector<TCanvasOp>& ops, std::size_t i, std::size_t limit,
+                       LineRun& run, SegmentSet& drawn) {
     const TCanvasOp& first = ops[i];
     std::size_t end = i;
-    while (end < ops.size() && ops[end].kind == TCanvasOp::Kind::Line &&
-           ops[end].color == first.color && ops[end].width == first.width)
+    while (end < limit && ops[end].kind == TCanvasOp::Kind::Line && ops[end].color == first.color &&
+           ops[end].width == first.width)
         ++end;
     const bool opaque = run.Opaque();
     if (opaque)
@@ -146,7 +146,7 @@ bool DrawnThroughMask(const LineRun& run) {
 // and no more than so many are kept: a step of a run at 100 vertices redraws every square, so a
 // rewind draws at most a few steps' worth of them again.
 constexpr std::size_t KeyframeSpacing = 1024;
-constexpr std::size_t MaxKeyframes = 8;
+constexpr std::size_t MaxKeyframes = 12;
 
 // How long a form must go without repainting before masks prepared for a later click begin.
 constexpr int QuietBeforePreparing = 16;
@@ -243,10 +243,15 @@ const QImage& TCanvas::Image() {
 // A long run of lines is drawn through a mask (LineRun), on threads that join before this returns;
 // the last mask is laid over again while the same run comes back.
 void TCanvas::Rasterise() {
-    if (rasterised_ >= ops_.size())
+    RasteriseTo(ops_.size());
+    KeepKeyframe(KeyframeSpacing);
+}
+
+void TCanvas::RasteriseTo(std::size_t end) {
+    if (rasterised_ >= end)
         return;
     std::unordered_map<RectKey, std::size_t, RectKeyHash> lastRectangle;
-    for (std::size_t i = rasterised_; i < ops_.size(); ++i)
+    for (std::size_t i = rasterised_; i < end; ++i)
         if (ops_[i].kind == TCanvasOp::Kind::Rectangle)
             lastRectangle[KeyOf(ops_[i])] = i;
 
@@ -261,13 +266,13 @@ void TCanvas::Rasterise() {
     };
     const QFontMetrics metrics(font_);
     SegmentSet drawn;
-    for (std::size_t i = rasterised_; i < ops_.size();) {
+    for (std::size_t i = rasterised_; i < end;) {
         const TCanvasOp& op = ops_[i];
         const QColor color = Resolve(op.color);
         switch (op.kind) {
         case TCanvasOp::Kind::Line: {
             LineRun run(color, op.width);
-            i = CollectRun(ops_, i, run, drawn);
+            i = CollectRun(ops_, i, end, run, drawn);
             if (DrawnThroughMask(run)) {
                 painter.reset();
                 LineRun::LayOver(
@@ -298,16 +303,17 @@ void TCanvas::Rasterise() {
         }
         ++i;
     }
-    rasterised_ = ops_.size();
-    KeepKeyframe();
+    rasterised_ = end;
 }
 
-void TCanvas::KeepKeyframe() {
+void TCanvas::KeepKeyframe(std::size_t spacing) {
     const std::size_t last = keyframes_.empty() ? 0 : keyframes_.back().ops;
-    if (image_.isNull() || ops_.size() < last + KeyframeSpacing)
+    if (image_.isNull() || ops_.size() < last + spacing ||
+        (!keyframes_.empty() && keyframes_.back().ops == ops_.size()))
         return;
+    // The oldest stays: it is the picture that everything after it was drawn on.
     if (keyframes_.size() == MaxKeyframes)
-        keyframes_.erase(keyframes_.begin());
+        keyframes_.erase(keyframes_.begin() + 1);
     // A shallow copy: the image is copied only when the next drawing changes it.
     keyframes_.push_back({ops_.size(), image_});
 }
@@ -321,6 +327,12 @@ TCanvas::Mark TCanvas::MarkHere() const {
     return {generation_, ops_.size(), penColor_, penWidth_, penX_, penY_};
 }
 
+TCanvas::Mark TCanvas::KeepHere() {
+    Rasterise();
+    KeepKeyframe(0);
+    return MarkHere();
+}
+
 void TCanvas::Rewind(const Mark& mark) {
     penColor_ = mark.penColor;
     penWidth_ = mark.penWidth;
@@ -328,6 +340,12 @@ void TCanvas::Rewind(const Mark& mark) {
     penY_ = mark.penY;
     if (mark.generation != generation_ || mark.ops >= ops_.size())
         return;
+    // Only where the dropped drawings were do the pixels change.
+    reported_.clear();
+    overflow_ = QRect();
+    const QFontMetrics metrics(font_);
+    for (std::size_t i = mark.ops; i < ops_.size(); ++i)
+        Changed(AreaOf(ops_[i], metrics));
     ops_.resize(mark.ops);
     if (rasterised_ > mark.ops) {
         // The image holds drawings past the mark: start again from the latest picture kept
@@ -341,10 +359,28 @@ void TCanvas::Rewind(const Mark& mark) {
             image_ = keyframes_.back().image;
             rasterised_ = keyframes_.back().ops;
         }
+        // Far from the picture kept last, pictures are kept on the way, so that the next steps
+        // back start near.
+        while (mark.ops - rasterised_ > KeyframeSpacing) {
+            RasteriseTo(rasterised_ + KeyframeSpacing);
+            KeepKeyframe(KeyframeSpacing);
+        }
     }
-    reported_.clear();
-    overflow_ = QRect();
-    Changed(drawnBounds_);
+}
+
+QRect TCanvas::AreaOf(const TCanvasOp& op, const QFontMetrics& metrics) {
+    const int pad = op.width + 1;
+    switch (op.kind) {
+    case TCanvasOp::Kind::Line:
+    case TCanvasOp::Kind::Rectangle:
+        return QRect(QPoint(op.x1, op.y1), QPoint(op.x2, op.y2))
+            .normalized()
+            .adjusted(-pad, -pad, pad, pad);
+    case TCanvasOp::Kind::Text:
+        break;
+    }
+    return QRect(op.x1, op.y1, metrics.horizontalAdvance(QString::fromStdString(op.text)) + 2,
+                 metrics.height() + 2);
 }
 
 LineMask TCanvas::RunMask(LineRun run, QSize pixels, qreal devicePixelRatio) {
@@ -389,7 +425,7 @@ void TCanvas::Anticipate(const std::function<void(TCanvas&)>& draw, Begin begin)
             continue;
         }
         LineRun run(Resolve(ops[i].color), ops[i].width);
-        i = CollectRun(ops, i, run, drawn);
+        i = CollectRun(ops, i, ops.size(), run, drawn);
         if (!DrawnThroughMask(run) || (run.SameLines(lastRun_) && !lastRunMask_.image.isNull()))
             continue;
         const auto kept = std::find_if(before.begin(), before.end(), [&](const Prepared& p) {

@@ -5,6 +5,7 @@
 #include "ui/TCanvasOp.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
 #include <QTimer>
@@ -75,6 +76,9 @@ class TCanvas {
         int penY = 0;
     };
     Mark MarkHere() const;
+    // The same, keeping the picture as it is now, so that a rewind to this mark or past it never
+    // draws what came before it again (a run's start keeps its whole graph picture this way).
+    Mark KeepHere();
     // Drops everything drawn after the mark. A mark taken before the last wipe, resize or restore
     // names drawings that are gone: the canvas then stays as that left it, with the mark's pen.
     void Rewind(const Mark& mark);
@@ -99,8 +103,11 @@ class TCanvas {
     QColor Resolve(TColor color) const;
     void Changed(const QRect& area);
     QImage& Surface();
-    // Draws the operations recorded since the last rasterisation.
+    // Draws the operations recorded since the last rasterisation, or those before end.
     void Rasterise();
+    void RasteriseTo(std::size_t end);
+    // Where drawing the operation changes pixels, as the drawing reported it.
+    static QRect AreaOf(const TCanvasOp& op, const QFontMetrics& metrics);
 
     QImage image_;
     // Operations before this index are in the image.
@@ -147,7 +154,7 @@ class TCanvas {
         QImage image;
     };
     std::vector<Keyframe> keyframes_;
-    void KeepKeyframe();
+    void KeepKeyframe(std::size_t spacing);
     void NewGeneration();
     TColor penColor_ = clBlack;
     int penWidth_ = 1;

@@ -2,14 +2,72 @@
 #include "ui/TPopupMenu.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 
+namespace {
+
+// The menu's shortcuts work in the window's default state: an edit box or a combo box with the
+// focus claims some keys for itself (Ctrl+E moves to the end of the line), and for the keys of
+// the menu's items the window's claim wins.
+class MenuKeysFirst : public QObject {
+  public:
+    MenuKeysFirst(QWidget* owner, const std::vector<QAction*>& items)
+        : QObject(owner), owner_(owner), items_(items) {
+        owner->installEventFilter(this);
+    }
+
+    // Watches a widget of the window that may claim keys.
+    void Watch(QWidget* widget) { widget->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            // Widgets made later (the combo box's line edit) are watched too.
+            if (auto* child = dynamic_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                WatchAll(child);
+            return false;
+        }
+        if (event->type() != QEvent::ShortcutOverride || watched == owner_)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* item : items_) {
+            if (!item->shortcut().isEmpty() && item->shortcut() == pressed) {
+                // Not taken by the widget: the shortcut runs.
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    void WatchAll(QWidget* widget) {
+        Watch(widget);
+        for (QWidget* child : widget->findChildren<QWidget*>())
+            Watch(child);
+    }
+
+    QWidget* owner_;
+    const std::vector<QAction*>& items_;
+};
+
+} // namespace
+
 TPopupMenu::TPopupMenu(QWidget* owner) : owner_(owner), menu_(new QMenu(owner)) {
     menu_->setObjectName("PopupMenu");
+    auto* keys = new MenuKeysFirst(owner, items_);
+    for (QWidget* child : owner->findChildren<QWidget*>())
+        keys->Watch(child);
+    keys_ = keys;
 }
 
-TPopupMenu::~TPopupMenu() = default;
+TPopupMenu::~TPopupMenu() {
+    delete keys_;
+}
 
 void TPopupMenu::AddItem(const std::string& caption, const std::string& shortcut,
                          std::function<void()> onClick) {

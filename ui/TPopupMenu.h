@@ -7,6 +7,7 @@
 
 class QAction;
 class QMenu;
+class QObject;
 class QPoint;
 class QWidget;
 
@@ -35,4 +36,6 @@ class TPopupMenu {
     QWidget* owner_;
     QMenu* menu_;
     std::vector<QAction*> items_;
+    // Gives the items' keys to the menu where a focused control would take them.
+    QObject* keys_ = nullptr;
 };
