@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QScreen>
 #include <QToolTip>
 
@@ -49,17 +50,26 @@ class WholePathTip : public QObject {
     TEdit* edit_;
 };
 
-QString WithSuffix(QString path, const QString& suffix) {
-    if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
-        path += "." + suffix;
-    return path;
+// Written whole or not at all: a temporary file beside the target takes the bytes and replaces the
+// target only once all of them are on the disk, so a failed export leaves an existing file as it
+// was and no empty one. An empty text says it worked, else why it did not.
+QString WriteFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!write(file)) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why.isEmpty() ? QString("данные не записаны") : why;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return false;
-    return file.flush();
+QString WriteBytes(const QString& path, const QByteArray& bytes) {
+    return WriteFile(path,
+                     [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
 }
 
 struct SaveFormat {
@@ -67,32 +77,47 @@ struct SaveFormat {
     QString suffix;
 };
 
-// The file a save dialog chose, with its format's suffix, and whether it is the second format
-// (chosen by its filter or by the suffix typed).
+// The file a save dialog chose and whether it is in the second format (chosen by its filter or
+// by the suffix typed).
 struct SaveChoice {
     QString path;
     bool second = false;
 };
 
-std::optional<SaveChoice> AskSave(const QString& caption, const std::string& stem,
+// Asks where to save, starting in the folder and with the name given. The name is settled before
+// anything is written: the dialog adds the format's suffix to a name without one before it asks
+// about replacing a file; where a dialog did not, the suffix is added here and the question asked.
+std::optional<SaveChoice> AskSave(const QString& caption, const QString& suggested,
                                   const SaveFormat& first, const SaveFormat& second) {
-    const QString name = stem.empty() ? QString("граф") : QString::fromStdString(stem);
     const std::optional<TFileAnswer> answer =
         AskFile({TFileDialogKind::Save,
                  caption.toStdString(),
-                 QDir::home().absoluteFilePath(name + "." + first.suffix).toStdString(),
+                 (suggested + "." + first.suffix).toStdString(),
                  {first.filter.toStdString(), second.filter.toStdString()}});
     if (!answer || answer->path.empty())
         return std::nullopt;
-    const QString path = QString::fromStdString(answer->path);
-    const bool isSecond = QString::fromStdString(answer->filter) == second.filter ||
-                          QFileInfo(path).suffix().compare(second.suffix, Qt::CaseInsensitive) == 0;
-    return SaveChoice{WithSuffix(path, isSecond ? second.suffix : first.suffix), isSecond};
+    QString path = QString::fromStdString(answer->path);
+    const QString suffix = QFileInfo(path).suffix();
+    const bool isSecond = suffix.isEmpty()
+                              ? QString::fromStdString(answer->filter) == second.filter
+                              : suffix.compare(second.suffix, Qt::CaseInsensitive) == 0 ||
+                                    (suffix.compare(first.suffix, Qt::CaseInsensitive) != 0 &&
+                                     QString::fromStdString(answer->filter) == second.filter);
+    if (suffix.isEmpty()) {
+        path += "." + (isSecond ? second.suffix : first.suffix);
+        if (QFileInfo::exists(path) &&
+            MessageDlg("Файл " + QDir::toNativeSeparators(path).toStdString() +
+                           " уже есть. Заменить его?",
+                       TMsgDlgType::Custom, TMsgDlgButtons::YesNo) != TModalResult::Yes)
+            return std::nullopt;
+    }
+    return SaveChoice{path, isSecond};
 }
 
-void CannotWrite(const QString& path) {
-    MessageDlg("Не удалось записать файл " + path.toStdString(), TMsgDlgType::Error,
-               TMsgDlgButtons::OK);
+void CannotWrite(const QString& path, const QString& why) {
+    MessageDlg("Не удалось записать файл " + QDir::toNativeSeparators(path).toStdString() + ": " +
+                   why.toStdString(),
+               TMsgDlgType::Error, TMsgDlgButtons::OK);
 }
 
 } // namespace
@@ -255,20 +280,37 @@ void GraphLab::CopyPicture() {
         QGuiApplication::clipboard()->setImage(image);
 }
 
+// The folder of the graph file the window names, and the file's name without its suffix (the
+// window's caption while it names none); the home folder when that folder is not there.
+QString GraphLab::SaveStart(const QString& what) const {
+    const QFileInfo graph(QString::fromStdString(window_.FileName()));
+    const QString folder = !window_.FileName().empty() && graph.absoluteDir().exists()
+                               ? graph.absolutePath()
+                               : QDir::homePath();
+    const QString stem = window_.FileName().empty() ? QString::fromStdString(window_.Caption())
+                                                    : graph.completeBaseName();
+    return QDir(folder).filePath(stem + " — " + what);
+}
+
 void GraphLab::SavePicture() {
     if (PictureArea(window_).isEmpty()) {
         MessageDlg("Рисунка ещё нет: загрузите граф и выберите вершину.", TMsgDlgType::Information,
                    TMsgDlgButtons::OK);
         return;
     }
+    const QString step =
+        window_.Steps() == 0 ? QString("начало") : QString("шаг %1").arg(window_.Steps());
     const std::optional<SaveChoice> choice =
-        AskSave("Сохранить рисунок", window_.Caption(), {PngFilter, "png"}, {SvgFilter, "svg"});
+        AskSave("Сохранить рисунок", SaveStart(step), {PngFilter, "png"}, {SvgFilter, "svg"});
     if (!choice)
         return;
-    const bool written = choice->second ? WriteFile(choice->path, PictureSvg(window_))
-                                        : PictureImage(window_).save(choice->path, "PNG");
-    if (!written)
-        CannotWrite(choice->path);
+    const QString why =
+        choice->second ? WriteBytes(choice->path, PictureSvg(window_))
+                       : WriteFile(choice->path, [image = PictureImage(window_)](QIODevice& file) {
+                             return image.save(&file, "PNG");
+                         });
+    if (!why.isEmpty())
+        CannotWrite(choice->path, why);
 }
 
 void GraphLab::SaveTrace() {
@@ -278,15 +320,17 @@ void GraphLab::SaveTrace() {
                    TMsgDlgButtons::OK);
         return;
     }
-    const std::optional<SaveChoice> choice = AskSave("Сохранить ход алгоритма", window_.Caption(),
-                                                     {HtmlFilter, "html"}, {CsvFilter, "csv"});
+    const std::optional<SaveChoice> choice =
+        AskSave("Сохранить ход алгоритма", SaveStart("ход алгоритма"), {HtmlFilter, "html"},
+                {CsvFilter, "csv"});
     if (!choice)
         return;
     const std::string text = choice->second
                                  ? TraceCsv(*trace)
                                  : TraceHtml(window_.Caption() + ": " + traceFile_, *trace);
-    if (!WriteFile(choice->path, QByteArray::fromStdString(text)))
-        CannotWrite(choice->path);
+    const QString why = WriteBytes(choice->path, QByteArray::fromStdString(text));
+    if (!why.isEmpty())
+        CannotWrite(choice->path, why);
 }
 
 void AttachGraphLabs(const std::vector<GraphWindowEntry>& windows) {

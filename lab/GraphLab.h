@@ -63,6 +63,8 @@ class GraphLab : public QObject {
     void UpdateTraceWindow();
     void PlaceTraceWindow();
     void SetHints();
+    // Where a save dialog starts: the graph file's folder, and a name that says the file and what.
+    QString SaveStart(const QString& what) const;
 
     TGraphWindow& window_;
     const GraphAlgorithm& algorithm_;

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace {
@@ -187,6 +188,17 @@ std::optional<TFileAnswer> TRealDialogService::AskFile(const TFileQuestion& ques
     if (filters.isEmpty())
         filters = {QStringLiteral("Файлы графов (*.txt)"), QStringLiteral("Все файлы (*)")};
     dialog.setNameFilters(filters);
+    if (save) {
+        // A name typed without a suffix takes the chosen type's before the dialog asks about
+        // replacing a file, so that the question names the file that will be written.
+        const auto takeSuffix = [&dialog](const QString& filter) {
+            static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+            const QRegularExpressionMatch match = pattern.match(filter);
+            dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : QString());
+        };
+        takeSuffix(filters.front());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return TFileAnswer{dialog.selectedFiles().front().toStdString(),

@@ -623,6 +623,59 @@ class GraphLabTest : public QObject {
         Dialogs().Clear();
     }
 
+    // A save dialog starts in the graph file's folder with a name that says the file and the step;
+    // the name is settled before anything is asked or written; a write that fails says why and
+    // leaves no file, and an existing file is only ever replaced whole.
+    void exportsSettleTheNameBeforeAskingAndWriteWhole() {
+        QTemporaryDir folder;
+        const QString graph = folder.filePath("shirina.txt");
+        QVERIFY(QFile::copy(QString::fromStdString(Sample("shirina.txt")), graph));
+        Begin(Form12, graph.toStdString(), 1);
+        Form12->Step();
+        GraphLab* lab = LabOf(Form12);
+        lab->SavePicture();
+        lab->SaveTrace();
+        QCOMPARE(Dialogs().Records().size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(Dialogs().Records()[0].defaultText),
+                 folder.filePath("shirina — шаг 1.png"));
+        QCOMPARE(QString::fromStdString(Dialogs().Records()[1].defaultText),
+                 folder.filePath("shirina — ход алгоритма.html"));
+        Dialogs().Clear();
+
+        // A name without a suffix takes the format's; replacing what is there is asked first.
+        QFile existing(folder.filePath("notes.html"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("keep");
+        existing.close();
+        Dialogs().PlanFile(TFileAnswer{folder.filePath("notes").toStdString(), {}});
+        Dialogs().PlanAnswer(TModalResult::No);
+        lab->SaveTrace();
+        QCOMPARE(MessageTexts().size(), std::size_t(1));
+        QVERIFY(MessageTexts().front().find("notes.html уже есть") != std::string::npos);
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("keep"));
+        existing.close();
+        Dialogs().Clear();
+
+        // A name with a suffix of its own is written as named.
+        Dialogs().PlanFile(TFileAnswer{folder.filePath("notes.txt").toStdString(), {}});
+        lab->SaveTrace();
+        QVERIFY(QFileInfo(folder.filePath("notes.txt")).size() > 0);
+        QVERIFY(!QFileInfo::exists(folder.filePath("notes.txt.html")));
+        Dialogs().Clear();
+
+        // A folder that is not there: the error says why, and no file is left behind.
+        const QString lost = folder.filePath("gone/picture.png");
+        Dialogs().PlanFile(TFileAnswer{lost.toStdString(), {}});
+        lab->SavePicture();
+        QCOMPARE(MessageTexts().size(), std::size_t(1));
+        QVERIFY(MessageTexts().front().starts_with("Не удалось записать файл"));
+        QVERIFY(!QFileInfo::exists(lost));
+        const QStringList left = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(left, QStringList({"notes.html", "notes.txt", "shirina.txt"}));
+        Dialogs().Clear();
+    }
+
     // The open dialog starts in the samples folder and fills the file box; the student then
     // loads as always. The file box's tip is the whole path; the labels' tips say what they mean.
     void openDialogFillsTheFileBoxAndTipsExplain() {
