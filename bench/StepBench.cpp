@@ -20,8 +20,17 @@
 namespace {
 
 // What is timed: a start, a start drawing another picture, one step, the whole run, and one step
-// back after the second step and after the last (which must cost the same).
-enum class Extent { Start, NewPictureStart, OneStep, WholeRun, StepBackEarly, StepBackLate };
+// back: after the second step, the first after a whole run (which draws what the run drew since
+// the start's picture once more), and the next one (which starts from a picture kept on the way).
+enum class Extent {
+    Start,
+    NewPictureStart,
+    OneStep,
+    WholeRun,
+    StepBackEarly,
+    StepBackAfterRun,
+    NextStepBackAfterRun
+};
 
 // Steps whose untimed set-up redraws the whole picture run this many times.
 constexpr int WindowIterations = 40;
@@ -80,7 +89,8 @@ void StateAlone(benchmark::State& state, const TGraphData& graph, Extent extent)
             break;
         case Extent::OneStep:
         case Extent::StepBackEarly:
-        case Extent::StepBackLate:
+        case Extent::StepBackAfterRun:
+        case Extent::NextStepBackAfterRun:
             s.Step(graph);
             break;
         case Extent::WholeRun:
@@ -125,8 +135,12 @@ void InWindow(benchmark::State& state, const AlgorithmCase& c, Extent extent,
             window->Step();
             SettleWindows();
             window->Step();
-        } else if (extent == Extent::StepBackLate) {
+        } else if (extent == Extent::StepBackAfterRun) {
             window->RunToEnd();
+        } else if (extent == Extent::NextStepBackAfterRun) {
+            window->RunToEnd();
+            SettleWindows();
+            window->StepBack();
         }
         SettleWindows();
         meter.Arm();
@@ -143,7 +157,8 @@ void InWindow(benchmark::State& state, const AlgorithmCase& c, Extent extent,
             window->Button4->Click();
             break;
         case Extent::StepBackEarly:
-        case Extent::StepBackLate:
+        case Extent::StepBackAfterRun:
+        case Extent::NextStepBackAfterRun:
             window->StepBack();
             break;
         }
@@ -184,7 +199,8 @@ void AddStepComparisons(PairedBenchmarks& bench, const std::string& file,
                    {Extent::WholeRun, "whole run"},
                    // Beside one step of the algorithm alone, as the step's figure is.
                    {Extent::StepBackEarly, "step back after step 2"},
-                   {Extent::StepBackLate, "step back after the last step"}};
+                   {Extent::StepBackAfterRun, "step back after the whole run"},
+                   {Extent::NextStepBackAfterRun, "next step back after the whole run"}};
     for (const AlgorithmCase& c : cases) {
         auto graph = std::make_shared<const TGraphData>(
             std::get<TGraphData>(ReadGraphFile(fileText, c.rule)));

@@ -145,7 +145,7 @@ bool DrawnThroughMask(const LineRun& run) {
 // A picture is kept on the way once this many operations have been drawn since the last one kept,
 // and no more than so many are kept: a step of a run at 100 vertices redraws every square, so a
 // rewind draws at most a few steps' worth of them again.
-constexpr std::size_t KeyframeSpacing = 1024;
+constexpr std::size_t KeyframeSpacing = 4096;
 constexpr std::size_t MaxKeyframes = 12;
 
 // How long a form must go without repainting before masks prepared for a later click begin.

@@ -258,10 +258,10 @@ class GraphLabTest : public QObject {
                              << "shirina.txt" << 1;
         QTest::newRow("kruskal") << "Form14"
                                  << "prima.txt" << 0;
-        QTest::newRow("dijkstra complete 40")
-            << "Form4" << QString::fromStdString(CompleteGraphFile(40)) << 3;
-        QTest::newRow("kruskal complete 60")
-            << "Form14" << QString::fromStdString(CompleteGraphFile(60)) << 0;
+        QTest::newRow("dijkstra complete 70")
+            << "Form4" << QString::fromStdString(CompleteGraphFile(70)) << 3;
+        QTest::newRow("kruskal complete 90")
+            << "Form14" << QString::fromStdString(CompleteGraphFile(90)) << 0;
     }
 
     // Each state after k steps is recorded once; then from the end backwards, step back must
