@@ -53,11 +53,11 @@ bool Painted(XSession& x, const QRect& area, const QColor& background) {
 // a while. Empty when the window does not settle.
 QRect SettledWindow(XSession& x, const std::string& title) {
     QRect place;
-    x.WaitUntil([&] {
+    const bool settled = x.WaitUntil([&] {
         place = x.FindWindow(title);
         return !place.isEmpty() && x.StaysFor([&] { return x.FindWindow(title) == place; }, Settle);
     });
-    return place;
+    return settled ? place : QRect();
 }
 
 TEST(EndToEnd, MainWindowMapsAtItsPlaceAndOpensTheNonLinearBranch) {
