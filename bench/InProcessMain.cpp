@@ -11,8 +11,8 @@
 #include "bench/StepBench.h"
 #include "ui/TApplication.h"
 #include "ui/TDialogs.h"
-#include "ui/testing/TScriptedDialogService.h"
 #include "ui/TWebBrowser.h"
+#include "ui/testing/TScriptedDialogService.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,6 +18,8 @@ DSTUTOR_TEST_PACKAGES=(
 )
 # clang and its libFuzzer runtime build the fuzz targets (scripts/fuzz, and the suite's short run).
 DSTUTOR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# scripts/lint: the layout and the checks of .clang-format and .clang-tidy.
+DSTUTOR_LINT_PACKAGES=(clang-format clang-tidy)
 
 dstutor_as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -2,6 +2,7 @@
 // A student who uses the keyboard only: the real program under openbox, driven by key presses
 // through XTEST and never by the mouse, from the stack example to the end of a Dijkstra run and
 // out of the program. The focus ring shows where each key goes.
+#include "tests/e2e/ControlPlaces.h"
 #include "tests/e2e/XSession.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <string>
 
 namespace {
+
+using namespace ControlPlaces;
 
 const std::string Program = DSTUTOR_PROGRAM;
 const std::string Samples = DSTUTOR_SAMPLES;
@@ -75,12 +78,12 @@ TEST(KeyboardWalk, StackExampleThenDijkstraToTheEndAndOut) {
     // The main menu starts with its first button focused; the ring shows from the first Tab.
     ASSERT_FALSE(Opened(x, "main").isEmpty());
     Keys(x, "Tab", 3);
-    ASSERT_TRUE(WaitForRing(x, "main", {412, 190}, "main-412-190"))
+    ASSERT_TRUE(WaitForRing(x, "main", MainMenu::SemiStatic.topLeft(), "main-412-190"))
         << "the ring is on \"Полустатические СД\"";
     SaveShot(x, "keyboard-ring-main-menu");
     Keys(x, "Return");
     Keys(x, "Tab");
-    ASSERT_TRUE(WaitForRing(x, "main", {442, 280}, "main-442-280"))
+    ASSERT_TRUE(WaitForRing(x, "main", MainMenu::Stacks.topLeft(), "main-442-280"))
         << "\"стеки\" follows its branch button";
     SaveShot(x, "keyboard-ring-branch-button");
 
@@ -88,16 +91,18 @@ TEST(KeyboardWalk, StackExampleThenDijkstraToTheEndAndOut) {
     Keys(x, "Return");
     ASSERT_FALSE(Opened(x, "stack").isEmpty());
     // Keys go to a window once it has the focus: the ring shows it on the page.
-    ASSERT_TRUE(WaitForRing(x, "stack", {30, 30}, "stack-page-view"))
+    ASSERT_TRUE(WaitForRing(x, "stack", TopicPage::View.topLeft(), "stack-page-view"))
         << "the stack page starts on its page";
     Keys(x, "Tab");
-    ASSERT_TRUE(WaitForRing(x, "stack", {30, 510}, "stack-30-510")) << "the ring is on \"пример\"";
+    ASSERT_TRUE(WaitForRing(x, "stack", TopicPage::Example.topLeft(), "stack-30-510"))
+        << "the ring is on \"пример\"";
     SaveShot(x, "keyboard-ring-stack-page");
     Keys(x, "Return");
 
     // The linear window: push 7 onto the stack through the input box.
     ASSERT_FALSE(Opened(x, "стеки, деки, очереди").isEmpty());
-    ASSERT_TRUE(WaitForRing(x, "стеки, деки, очереди", {30, 100}, "linear-30-100"))
+    ASSERT_TRUE(WaitForRing(x, "стеки, деки, очереди", LinearWindow::PushOntoStack.topLeft(),
+                            "linear-30-100"))
         << "the linear window starts on \"добавить элемент в стек\"";
     const QRect contents(x.FindWindow("стеки, деки, очереди").topLeft() + QPoint(150, 45),
                          QSize(250, 30));
@@ -114,36 +119,38 @@ TEST(KeyboardWalk, StackExampleThenDijkstraToTheEndAndOut) {
     // Escape goes back twice: to the stack page, then to the main menu.
     Keys(x, "Escape");
     ASSERT_TRUE(x.WaitForNoWindow("стеки, деки, очереди"));
-    ASSERT_TRUE(WaitForRing(x, "stack", {30, 510}, "back-on-example"))
+    ASSERT_TRUE(WaitForRing(x, "stack", TopicPage::Example.topLeft(), "back-on-example"))
         << "the focus is back on \"пример\"";
     Keys(x, "Escape");
     ASSERT_TRUE(x.WaitForNoWindow("stack"));
     ASSERT_FALSE(x.WaitForWindow("main").isEmpty());
 
     // Back on "стеки"; three Tabs reach "Нелинейные СД", one more its "графы".
-    ASSERT_TRUE(WaitForRing(x, "main", {442, 280}, "back-on-stacks"))
+    ASSERT_TRUE(WaitForRing(x, "main", MainMenu::Stacks.topLeft(), "back-on-stacks"))
         << "the focus is back on \"стеки\"";
     Keys(x, "Tab", 3);
-    ASSERT_TRUE(WaitForRing(x, "main", {606, 190}, "main-606-190"))
+    ASSERT_TRUE(WaitForRing(x, "main", MainMenu::NonLinear.topLeft(), "main-606-190"))
         << "the ring is on \"Нелинейные СД\"";
     Keys(x, "Return");
     Keys(x, "Tab");
-    ASSERT_TRUE(WaitForRing(x, "main", {636, 280}, "main-636-280")) << "the ring is on \"графы\"";
+    ASSERT_TRUE(WaitForRing(x, "main", MainMenu::Graphs.topLeft(), "main-636-280"))
+        << "the ring is on \"графы\"";
     Keys(x, "Return");
 
     // The graph topic menu: its page, then "Поиск в ширину", "Поиск в глубину", "Алгоритм
     // Дейкстры".
     ASSERT_FALSE(Opened(x, "graph").isEmpty());
-    ASSERT_TRUE(WaitForRing(x, "graph", {30, 30}, "graph-menu-view"))
+    ASSERT_TRUE(WaitForRing(x, "graph", GraphMenu::View.topLeft(), "graph-menu-view"))
         << "the topic menu starts on its page";
     Keys(x, "Tab", 3);
-    ASSERT_TRUE(WaitForRing(x, "graph", {424, 420}, "topics-424-420"))
+    ASSERT_TRUE(WaitForRing(x, "graph", GraphMenu::Dijkstra.topLeft(), "topics-424-420"))
         << "the ring is on \"Алгоритм Дейкстры\"";
     Keys(x, "Return");
 
     // The Dijkstra window starts in its file box: Enter loads input.txt, Down picks vertex 1.
     ASSERT_FALSE(Opened(x, "Алгоритм Дейкстры").isEmpty());
-    ASSERT_TRUE(WaitForRing(x, "Алгоритм Дейкстры", {120, 28}, "dijkstra-120-28"))
+    ASSERT_TRUE(
+        WaitForRing(x, "Алгоритм Дейкстры", DijkstraWindow::FileBox.topLeft(), "dijkstra-120-28"))
         << "the window starts in its file box";
     const QPoint origin = x.FindWindow("Алгоритм Дейкстры").topLeft();
     const QRect grid(origin + QPoint(30, 130), QSize(220, 220));
@@ -152,7 +159,7 @@ TEST(KeyboardWalk, StackExampleThenDijkstraToTheEndAndOut) {
     ASSERT_TRUE(x.WaitUntil([&] { return Changed(x, grid, emptyGrid); }))
         << "Enter in the file box fills the grid";
     Keys(x, "Tab");
-    ASSERT_TRUE(WaitForRing(x, "Алгоритм Дейкстры", {296, 28}, "chooser"));
+    ASSERT_TRUE(WaitForRing(x, "Алгоритм Дейкстры", DijkstraWindow::Chooser.topLeft(), "chooser"));
     // The start of the three state labels, where each step changes a value; left of where a
     // message box can stand.
     const QRect labels(origin + QPoint(30, 398), QSize(200, 72));
@@ -163,7 +170,8 @@ TEST(KeyboardWalk, StackExampleThenDijkstraToTheEndAndOut) {
 
     // Five Tabs reach the step button; each Enter takes a step until the run is over.
     Keys(x, "Tab", 5);
-    ASSERT_TRUE(WaitForRing(x, "Алгоритм Дейкстры", {30, 360}, "dijkstra-30-360"))
+    ASSERT_TRUE(
+        WaitForRing(x, "Алгоритм Дейкстры", DijkstraWindow::Step.topLeft(), "dijkstra-30-360"))
         << "the ring is on the step button";
     SaveShot(x, "keyboard-ring-step-button");
     bool solved = false;
@@ -179,7 +187,8 @@ TEST(KeyboardWalk, StackExampleThenDijkstraToTheEndAndOut) {
     SaveShot(x, "keyboard-solved");
     // The box has the focus now: the ring leaves the step button, and the window beneath shows
     // none anywhere else either.
-    ASSERT_TRUE(x.WaitUntil([&] { return !RingAt(x, "Алгоритм Дейкстры", {30, 360}); }));
+    ASSERT_TRUE(x.WaitUntil(
+        [&] { return !RingAt(x, "Алгоритм Дейкстры", DijkstraWindow::Step.topLeft()); }));
     const QRect box = x.FindWindow("Информация").adjusted(-8, -30, 8, 8);
     const QImage beneath = x.Grab(QRect(origin, QSize(780, 580)));
     int ringPixels = 0;
@@ -194,15 +203,16 @@ TEST(KeyboardWalk, StackExampleThenDijkstraToTheEndAndOut) {
     // Escape closes the graph window and the topic menu; "выход" and Enter end the program.
     Keys(x, "Escape");
     ASSERT_TRUE(x.WaitForNoWindow("Алгоритм Дейкстры"));
-    ASSERT_TRUE(WaitForRing(x, "graph", {424, 420}, "back-on-dijkstra"))
+    ASSERT_TRUE(WaitForRing(x, "graph", GraphMenu::Dijkstra.topLeft(), "back-on-dijkstra"))
         << "the focus is back on \"Алгоритм Дейкстры\"";
     Keys(x, "Escape");
     ASSERT_TRUE(x.WaitForNoWindow("graph"));
     ASSERT_FALSE(x.WaitForWindow("main").isEmpty());
-    ASSERT_TRUE(WaitForRing(x, "main", {636, 280}, "back-on-graphs"))
+    ASSERT_TRUE(WaitForRing(x, "main", MainMenu::Graphs.topLeft(), "back-on-graphs"))
         << "the focus is back on \"графы\"";
     Keys(x, "Tab", 2);
-    ASSERT_TRUE(WaitForRing(x, "main", {720, 510}, "main-720-510")) << "the ring is on \"выход\"";
+    ASSERT_TRUE(WaitForRing(x, "main", MainMenu::Exit.topLeft(), "main-720-510"))
+        << "the ring is on \"выход\"";
     Keys(x, "Return");
     ASSERT_FALSE(Opened(x, "Структуры данных").isEmpty());
     Keys(x, "Return");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built program on a real X display, driven by real mouse clicks and keys.
+#include "tests/e2e/ControlPlaces.h"
 #include "tests/e2e/XSession.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,19 @@
 #include <QDir>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+using namespace ControlPlaces;
 
 const std::string Program = DSTUTOR_PROGRAM;
 const std::string Samples = DSTUTOR_SAMPLES;
 const std::string Shots = DSTUTOR_SHOTS;
+
+// How long a window's place, or a branch of the main menu, must stay as it is to count as settled:
+// time enough for a late move or activation from the window manager to arrive.
+constexpr std::chrono::milliseconds Settle(300);
 
 QColor Black() {
     return QColor(0, 0, 0);
@@ -41,6 +49,17 @@ bool Painted(XSession& x, const QRect& area, const QColor& background) {
     return false;
 }
 
+// The window's client area once the window manager has done framing it: the place it keeps for
+// a while. Empty when the window does not settle.
+QRect SettledWindow(XSession& x, const std::string& title) {
+    QRect place;
+    const bool settled = x.WaitUntil([&] {
+        place = x.FindWindow(title);
+        return !place.isEmpty() && x.StaysFor([&] { return x.FindWindow(title) == place; }, Settle);
+    });
+    return settled ? place : QRect();
+}
+
 TEST(EndToEnd, MainWindowMapsAtItsPlaceAndOpensTheNonLinearBranch) {
     XSession x(XSession::WindowManager::None);
     ASSERT_TRUE(x.Ready());
@@ -48,75 +67,73 @@ TEST(EndToEnd, MainWindowMapsAtItsPlaceAndOpensTheNonLinearBranch) {
     const QRect main = x.WaitForWindow("main");
     ASSERT_FALSE(main.isEmpty());
     EXPECT_EQ(main, QRect(100, 100, 800, 600));
+    const QPoint at = main.topLeft();
     // The stem of the tree is drawn before the user can do anything.
-    ASSERT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(400, 115)) == Black(); }));
+    ASSERT_TRUE(x.WaitUntil([&] { return x.Pixel(at + MainMenu::Stem) == Black(); }));
     const QColor background = WindowBackground(x, main);
+    const QRect graphs = Face(MainMenu::Graphs).translated(at);
     // Nothing stands where "графы" will appear (waited for: a busy machine paints slowly).
-    EXPECT_TRUE(x.WaitUntil([&] {
-        return !Painted(x, QRect(main.topLeft() + QPoint(640, 285), QSize(130, 30)), background);
-    }));
-    x.Click(main.topLeft() + QPoint(606 + 85, 190 + 20));
-    EXPECT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(621, 260)) == Black(); }));
-    EXPECT_TRUE(Painted(x, QRect(main.topLeft() + QPoint(640, 285), QSize(130, 30)), background));
+    EXPECT_TRUE(x.WaitUntil([&] { return !Painted(x, graphs, background); }));
+    x.Click(at + Centre(MainMenu::NonLinear));
+    EXPECT_TRUE(x.WaitUntil([&] { return x.Pixel(at + MainMenu::NonLinearSpine) == Black(); }));
+    EXPECT_TRUE(Painted(x, graphs, background));
     SaveShot(x, "main-menu-non-linear");
+}
+
+// Presses the back button of the window with this title once the window is drawn and has settled
+// (the first page starts the web engine); true once the window is gone.
+bool GoBack(XSession& x, const std::string& title, const QRect& back, const QColor& background) {
+    const bool drawn = x.WaitUntil([&] {
+        const QRect window = x.FindWindow(title);
+        return !window.isEmpty() && Painted(x, Face(back).translated(window.topLeft()), background);
+    });
+    const QRect window = SettledWindow(x, title);
+    if (!drawn || window.isEmpty())
+        return false;
+    x.Click(window.topLeft() + Centre(back));
+    return x.WaitForNoWindow(title);
 }
 
 TEST(EndToEnd, UnderAWindowManagerBackButtonsAndTheExitQuestionKeepTheBranchOpen) {
     XSession x(XSession::WindowManager::Openbox);
     ASSERT_TRUE(x.Ready());
     ASSERT_TRUE(x.Start(Program, Samples));
-    QRect main = x.WaitForWindow("main");
+    // The window manager may move a window while framing it: clicks go to settled places.
+    QRect main = SettledWindow(x, "main");
     ASSERT_FALSE(main.isEmpty());
-    ASSERT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(400, 115)) == Black(); }));
+    ASSERT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + MainMenu::Stem) == Black(); }));
     const QColor background = WindowBackground(x, main);
+    const auto open = [&](const QRect& face) {
+        return Painted(x, Face(face).translated(main.topLeft()), background);
+    };
+    const auto spine = [&](QPoint point) { return x.Pixel(main.topLeft() + point) == Black(); };
 
     // Semi-static branch, the stack page, and back: the branch is open again.
-    x.Click(main.topLeft() + QPoint(412 + 85, 190 + 20));
-    ASSERT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(427, 260)) == Black(); }));
-    x.Click(main.topLeft() + QPoint(442 + 70, 280 + 20));
-    QRect stack = x.WaitForWindow("stack");
-    ASSERT_FALSE(stack.isEmpty());
-    // The first page starts the web engine; click once the window is drawn and has settled.
-    ASSERT_TRUE(x.WaitUntil([&] {
-        return Painted(x, QRect(stack.topLeft() + QPoint(725, 515), QSize(40, 30)), background);
-    }));
-    x.WaitUntil([] { return false; }, std::chrono::milliseconds(1500));
-    // The window manager may have moved the window while framing it.
-    stack = x.FindWindow("stack");
-    x.Click(stack.topLeft() + QPoint(720 + 25, 510 + 20));
-    ASSERT_TRUE(x.WaitForNoWindow("stack"));
-    main = x.WaitForWindow("main");
-    EXPECT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(427, 260)) == Black(); }));
-    // Give a late activation from the window manager every chance to arrive, then look again.
-    x.WaitUntil([] { return false; }, std::chrono::milliseconds(300));
-    EXPECT_TRUE(
-        Painted(x, QRect(main.topLeft() + QPoint(450, 370 + 5), QSize(125, 30)), background));
+    x.Click(main.topLeft() + Centre(MainMenu::SemiStatic));
+    ASSERT_TRUE(x.WaitUntil([&] { return spine(MainMenu::SemiStaticSpine); }));
+    x.Click(main.topLeft() + Centre(MainMenu::Stacks));
+    ASSERT_TRUE(GoBack(x, "stack", TopicPage::Back, background));
+    main = SettledWindow(x, "main");
+    EXPECT_TRUE(x.WaitUntil([&] { return spine(MainMenu::SemiStaticSpine); }));
+    // A late activation from the window manager must not close the branch again.
+    EXPECT_TRUE(x.WaitUntil([&] { return open(MainMenu::Deques); }));
+    EXPECT_TRUE(x.StaysFor([&] { return open(MainMenu::Deques); }, Settle));
     SaveShot(x, "openbox-back-from-stack");
 
     // The graph topic menu's back button leaves the non-linear branch open.
-    x.Click(main.topLeft() + QPoint(606 + 85, 190 + 20));
-    ASSERT_TRUE(x.WaitUntil([&] { return x.Pixel(main.topLeft() + QPoint(621, 260)) == Black(); }));
-    x.Click(main.topLeft() + QPoint(636 + 70, 280 + 20));
-    QRect graph = x.WaitForWindow("graph");
-    ASSERT_FALSE(graph.isEmpty());
-    ASSERT_TRUE(x.WaitUntil([&] {
-        return Painted(x, QRect(graph.topLeft() + QPoint(725, 515), QSize(40, 30)), background);
-    }));
-    x.WaitUntil([] { return false; }, std::chrono::milliseconds(500));
-    graph = x.FindWindow("graph");
-    x.Click(graph.topLeft() + QPoint(720 + 25, 510 + 20));
-    ASSERT_TRUE(x.WaitForNoWindow("graph"));
-    main = x.WaitForWindow("main");
-    x.WaitUntil([] { return false; }, std::chrono::milliseconds(300));
-    EXPECT_TRUE(Painted(x, QRect(main.topLeft() + QPoint(640, 285), QSize(130, 30)), background));
+    x.Click(main.topLeft() + Centre(MainMenu::NonLinear));
+    ASSERT_TRUE(x.WaitUntil([&] { return spine(MainMenu::NonLinearSpine); }));
+    x.Click(main.topLeft() + Centre(MainMenu::Graphs));
+    ASSERT_TRUE(GoBack(x, "graph", GraphMenu::Back, background));
+    main = SettledWindow(x, "main");
+    EXPECT_TRUE(x.WaitUntil([&] { return open(MainMenu::Graphs); }));
+    EXPECT_TRUE(x.StaysFor([&] { return open(MainMenu::Graphs); }, Settle));
     // The activation closed the semi-static branch; its buttons go with the next repaint.
-    EXPECT_TRUE(x.WaitUntil([&] {
-        return !Painted(x, QRect(main.topLeft() + QPoint(450, 375), QSize(125, 30)), background);
-    }));
+    EXPECT_TRUE(x.WaitUntil([&] { return !open(MainMenu::Deques); }));
     SaveShot(x, "openbox-back-from-graph-menu");
 
     // The exit question answered with Escape leaves the open branch open.
-    x.Click(main.topLeft() + QPoint(720 + 25, 510 + 20));
+    x.Click(main.topLeft() + Centre(MainMenu::Exit));
     ASSERT_FALSE(x.WaitForWindow("Структуры данных").isEmpty());
     // In the middle of the screen (1280 by 1024), not of the main menu (500, 400); the frame's
     // title bar may shift it by half its height.
@@ -126,15 +143,22 @@ TEST(EndToEnd, UnderAWindowManagerBackButtonsAndTheExitQuestionKeepTheBranchOpen
     SaveShot(x, "openbox-exit-question");
     x.PressKey("Escape");
     ASSERT_TRUE(x.WaitForNoWindow("Структуры данных"));
-    x.WaitUntil([] { return false; }, std::chrono::milliseconds(300));
-    EXPECT_TRUE(Painted(x, QRect(main.topLeft() + QPoint(640, 285), QSize(130, 30)), background));
+    EXPECT_TRUE(x.WaitUntil([&] { return open(MainMenu::Graphs); }));
+    EXPECT_TRUE(x.StaysFor([&] { return open(MainMenu::Graphs); }, Settle));
     EXPECT_TRUE(x.ProgramRunning());
 
     // Yes ends the program.
-    x.Click(main.topLeft() + QPoint(720 + 25, 510 + 20));
+    x.Click(main.topLeft() + Centre(MainMenu::Exit));
     ASSERT_FALSE(x.WaitForWindow("Структуры данных").isEmpty());
     x.PressKey("Return");
     EXPECT_TRUE(x.WaitUntil([&] { return !x.ProgramRunning(); }));
+}
+
+// How many rounds the tour of the full-size windows takes: DSTUTOR_TOUR_ROUNDS, else two. The
+// suite's long run takes twenty (ctest -L long), where a window that drifts shows.
+int TourRounds() {
+    const char* rounds = std::getenv("DSTUTOR_TOUR_ROUNDS");
+    return rounds != nullptr && std::atoi(rounds) > 0 ? std::atoi(rounds) : 2;
 }
 
 // Every full-size window, opened again and again under a window manager, lies exactly over the
@@ -149,7 +173,7 @@ class FullSizeWindows {
         main_ = x_.WaitForWindow("main");
         if (main_.isEmpty() || !AtItsPlace("main"))
             return false;
-        if (!x_.WaitUntil([&] { return x_.Pixel(At(QPoint(400, 115))) == Black(); }))
+        if (!x_.WaitUntil([&] { return x_.Pixel(At(MainMenu::Stem)) == Black(); }))
             return false;
         background_ = WindowBackground(x_, main_);
         return true;
@@ -168,8 +192,8 @@ class FullSizeWindows {
     enum class Kind { Page, Plain };
 
     // Presses a button of the window in front, and checks the place of the window it opens.
-    bool Open(QPoint button, const std::string& title, Kind kind = Kind::Page) {
-        x_.Click(At(button));
+    bool Open(const QRect& button, const std::string& title, Kind kind = Kind::Page) {
+        x_.Click(At(Centre(button)));
         if (x_.WaitForWindow(title).isEmpty()) {
             ADD_FAILURE() << title << " did not open in round " << round_;
             return false;
@@ -180,8 +204,9 @@ class FullSizeWindows {
             return true;
         // The back button is painted, so the page window has settled (its page view is made by
         // then); it must still be in place.
-        x_.WaitUntil(
-            [&] { return Painted(x_, QRect(At(QPoint(725, 515)), QSize(40, 30)), background_); });
+        x_.WaitUntil([&] {
+            return Painted(x_, Face(TopicPage::Back).translated(main_.topLeft()), background_);
+        });
         if (!AtItsPlace(title))
             return false;
         ShotIfKept(title);
@@ -189,7 +214,7 @@ class FullSizeWindows {
     }
 
     void Back(const std::string& title) {
-        x_.Click(At(QPoint(720 + 25, 510 + 20)));
+        x_.Click(At(Centre(TopicPage::Back)));
         EXPECT_TRUE(x_.WaitForNoWindow(title)) << title;
     }
 
@@ -199,8 +224,8 @@ class FullSizeWindows {
     }
 
     void OpenBranches() {
-        x_.Click(At(QPoint(412 + 85, 190 + 20)));
-        x_.Click(At(QPoint(606 + 85, 190 + 20)));
+        x_.Click(At(Centre(MainMenu::SemiStatic)));
+        x_.Click(At(Centre(MainMenu::NonLinear)));
         EXPECT_TRUE(x_.WaitUntil([&] { return SpineDrawn(SemiStatic) && SpineDrawn(NonLinear); }));
     }
 
@@ -214,8 +239,8 @@ class FullSizeWindows {
     QPoint At(QPoint client) const { return main_.topLeft() + client; }
     void NextRound() { ++round_; }
 
-    static constexpr QPoint SemiStatic{427, 260};
-    static constexpr QPoint NonLinear{621, 260};
+    static constexpr QPoint SemiStatic = MainMenu::SemiStaticSpine;
+    static constexpr QPoint NonLinear = MainMenu::NonLinearSpine;
 
   private:
     static std::string Text(const QRect& r) {
@@ -229,7 +254,7 @@ class FullSizeWindows {
         if (round_ != 0 && round_ != 4)
             return;
         // Once the page's text is drawn: a dark pixel in its upper part.
-        const QRect top(At(QPoint(40, 40)), QSize(700, 120));
+        const QRect top(At(TopicPage::View.topLeft() + QPoint(10, 10)), QSize(700, 120));
         x_.WaitUntil(
             [&] {
                 const QImage shot = x_.Grab(top);
@@ -256,23 +281,22 @@ TEST(EndToEnd, UnderAWindowManagerEveryFullSizeWindowLiesOverTheMainMenuEveryTim
     FullSizeWindows w(x);
     ASSERT_TRUE(w.Start());
     struct Page {
-        QPoint button;
+        QRect button;
         const char* title;
     };
     // The pages opened straight from the main menu; their back buttons press no branch button.
-    const Page plain[] = {{{305 + 95, 50 + 20}, "structure"},
-                          {{24 + 85, 190 + 20}, "simple"},
-                          {{218 + 85, 190 + 20}, "static"},
-                          {{30 + 25, 510 + 20}, "help"}};
-    const Page semiStatic[] = {{{442 + 70, 280 + 20}, "stack"},
-                               {{442 + 70, 370 + 20}, "deque"},
-                               {{442 + 70, 460 + 20}, "queue"}};
-    const Page algorithms[] = {{{30 + 73, 420 + 20}, "Поиск в ширину"},
-                               {{227 + 73, 420 + 20}, "Поиск в глубину"},
-                               {{424 + 73, 420 + 20}, "Алгоритм Дейкстры"},
-                               {{621 + 73, 420 + 20}, "Алгоритм Краскала"}};
-    constexpr int Rounds = 20;
-    for (int round = 0; round < Rounds && !testing::Test::HasFailure(); ++round, w.NextRound()) {
+    const Page plain[] = {{MainMenu::Structures, "structure"},
+                          {MainMenu::Simple, "simple"},
+                          {MainMenu::Static, "static"},
+                          {MainMenu::Help, "help"}};
+    const Page semiStatic[] = {
+        {MainMenu::Stacks, "stack"}, {MainMenu::Deques, "deque"}, {MainMenu::Queues, "queue"}};
+    const Page algorithms[] = {{GraphMenu::BreadthFirst, "Поиск в ширину"},
+                               {GraphMenu::DepthFirst, "Поиск в глубину"},
+                               {GraphMenu::Dijkstra, "Алгоритм Дейкстры"},
+                               {GraphMenu::Kruskal, "Алгоритм Краскала"}};
+    const int rounds = TourRounds();
+    for (int round = 0; round < rounds && !testing::Test::HasFailure(); ++round, w.NextRound()) {
         for (const Page& page : plain) {
             w.OpenBranches();
             if (!w.Open(page.button, page.title))
@@ -286,8 +310,7 @@ TEST(EndToEnd, UnderAWindowManagerEveryFullSizeWindowLiesOverTheMainMenuEveryTim
             if (!w.Open(page.button, page.title))
                 return;
             // The linear structures window over the page, and the page active again under it.
-            if (!w.Open(QPoint(30 + 75, 510 + 20), "стеки, деки, очереди",
-                        FullSizeWindows::Kind::Plain))
+            if (!w.Open(TopicPage::Example, "стеки, деки, очереди", FullSizeWindows::Kind::Plain))
                 return;
             w.Close("стеки, деки, очереди");
             if (!w.AtItsPlace(page.title))
@@ -296,7 +319,7 @@ TEST(EndToEnd, UnderAWindowManagerEveryFullSizeWindowLiesOverTheMainMenuEveryTim
             w.ExpectWiped(FullSizeWindows::NonLinear, page.title);
         }
         w.OpenBranches();
-        if (!w.Open(QPoint(636 + 70, 280 + 20), "graph"))
+        if (!w.Open(MainMenu::Graphs, "graph"))
             return;
         for (const Page& page : algorithms) {
             if (!w.Open(page.button, page.title, FullSizeWindows::Kind::Plain))

@@ -281,6 +281,16 @@ bool XSession::WaitUntil(const std::function<bool()>& condition, std::chrono::mi
     return condition();
 }
 
+bool XSession::StaysFor(const std::function<bool()>& condition, std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end) {
+        if (!condition())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
+
 QRect XSession::WaitForWindow(const std::string& title, std::chrono::milliseconds bound) {
     QRect found;
     WaitUntil([&] { return !(found = FindWindow(title)).isEmpty(); }, bound);

@@ -62,6 +62,9 @@ class XSession {
     // Waits until the condition holds, checking between short sleeps; false when the bound passed.
     bool WaitUntil(const std::function<bool()>& condition,
                    std::chrono::milliseconds bound = std::chrono::seconds(20));
+    // Whether the condition holds at every check for the whole time given: for what must not
+    // change, such as a branch that a late activation might close. False at the first miss.
+    bool StaysFor(const std::function<bool()>& condition, std::chrono::milliseconds time);
 
     // The class part of the window's WM_CLASS (what desktop shells match launchers by), and
     // whether the window carries an icon (_NET_WM_ICON).

@@ -19,9 +19,9 @@
 #include "tests/graph/GraphWindowDriver.h"
 #include "tests/hardening/HostileFiles.h"
 #include "tests/hardening/Watchdog.h"
+#include "text/NumberText.h"
 #include "ui/CaptionButton.h"
 #include "ui/DecimalSeparator.h"
-#include "text/NumberText.h"
 #include "ui/TScreen.h"
 
 #include <QDir>
