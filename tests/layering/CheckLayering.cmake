@@ -12,10 +12,12 @@ set(chain text ui graph "algorithms,linear" "lab,editor,pages" app)
 # A header belongs to the library that compiles the source of the same name. A header without a
 # source of its own belongs to its folder's windows library, unless it is named here as a core's.
 set(core_headers
+    algorithms/TraceAlgorithm.h
     algorithms/TraversalStep.h
     algorithms/TVertexQueue.h
     algorithms/TVertexStack.h
     algorithms/Visited.h
+    graph/GraphRun.h
     graph/TGraphData.h
     graph/WeightRule.h
     lab/XmlText.h)
