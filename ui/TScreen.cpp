@@ -67,14 +67,11 @@ void TScreen::ShowForm(Badge<TForm>, TForm* form) {
         form->window_->show();
     }
     Raise(form);
-    if (form->Role() == FormRole::Accessory) {
-        // The active form keeps the keyboard.
-        RequestSystemFocus();
-    } else if (active_ != form) {
+    // An accessory leaves the keyboard with the active form.
+    if (form->Role() == FormRole::Window && active_ != form)
         Activate(form);
-    } else {
+    else
         RequestSystemFocus();
-    }
     if (!wasShown)
         form->VisibilityChanged(true);
 }
