@@ -306,16 +306,17 @@ void TCanvas::RasteriseTo(std::size_t end) {
     rasterised_ = end;
 }
 
+// Keeps the image as a picture of the operations it holds (those before rasterised_).
 void TCanvas::KeepKeyframe(std::size_t spacing) {
     const std::size_t last = keyframes_.empty() ? 0 : keyframes_.back().ops;
-    if (image_.isNull() || ops_.size() < last + spacing ||
-        (!keyframes_.empty() && keyframes_.back().ops == ops_.size()))
+    if (image_.isNull() || rasterised_ < last + spacing ||
+        (!keyframes_.empty() && keyframes_.back().ops == rasterised_))
         return;
     // The oldest stays: it is the picture that everything after it was drawn on.
     if (keyframes_.size() == MaxKeyframes)
         keyframes_.erase(keyframes_.begin() + 1);
     // A shallow copy: the image is copied only when the next drawing changes it.
-    keyframes_.push_back({ops_.size(), image_});
+    keyframes_.push_back({rasterised_, image_});
 }
 
 void TCanvas::NewGeneration() {

@@ -303,6 +303,49 @@ class GraphLabTest : public QObject {
         QCOMPARE(MessageTexts().size(), std::size_t(1));
     }
 
+    // A run to the end draws every step before a single paint; stepping back from there, forward
+    // again and back gives the states of the steps taken one at a time.
+    void stepBackAfterARunToTheEnd_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("start");
+        // The spanning tree window draws each load over the last, in new colours: not this test.
+        QTest::newRow("dijkstra complete 70") << "Form4" << 3;
+        QTest::newRow("dfs complete 70") << "Form16" << 1;
+    }
+
+    void stepBackAfterARunToTheEnd() {
+        QFETCH(QString, window);
+        QFETCH(int, start);
+        TGraphWindow* w = Window(window);
+        const std::string file = CompleteGraphFile(70);
+        Begin(w, file, start);
+        std::vector<Shown> states{Capture(w)};
+        while (!Finished(w)) {
+            w->Step();
+            states.push_back(Capture(w));
+        }
+        Begin(w, file, start);
+        w->RunToEnd();
+        const int last = static_cast<int>(states.size()) - 1;
+        const auto expect = [&](int k) {
+            QCOMPARE(w->Steps(), k);
+            QVERIFY2(
+                Differs(Capture(w), states[static_cast<std::size_t>(k)]).isEmpty(),
+                qPrintable(QString("at %1: %2")
+                               .arg(k)
+                               .arg(Differs(Capture(w), states[static_cast<std::size_t>(k)]))));
+        };
+        QVERIFY(w->StepBack());
+        expect(last - 1);
+        w->Step();
+        expect(last);
+        for (int k = last - 1; k >= last - 4; --k) {
+            QVERIFY(w->StepBack());
+            expect(k);
+        }
+        QVERIFY(MessageTexts().empty());
+    }
+
     // A window hidden mid-run lost its drawings; a step back then puts the run and the labels
     // back and leaves the canvas as the hiding left it, and the steps go on from there.
     void stepBackAfterTheWindowHidKeepsItsDrawingsLost() {
