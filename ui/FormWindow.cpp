@@ -149,6 +149,8 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     form_->SyncCanvasSize();
     form_->SystemMovedOrResized();
+    if (form_->OnResize)
+        form_->OnResize();
 }
 
 bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {

@@ -134,6 +134,15 @@ TComboBox::~TComboBox() {
     ComboBoxes().erase(box_);
 }
 
+void TComboBox::SetStyle(TComboBoxStyle style) {
+    if (style == TComboBoxStyle::DropDownList)
+        box_->setEditable(false);
+}
+
+bool TComboBox::Editable() const {
+    return box_->isEditable();
+}
+
 std::string TComboBox::Text() const {
     return box_->currentText().toStdString();
 }

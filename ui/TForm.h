@@ -66,6 +66,9 @@ class TForm {
     // Asked before the form closes, by the user or by code, and before the program ends while
     // the form is shown: false keeps it open (and the program running).
     std::function<bool()> OnCloseQuery;
+    // Runs when the client area has a new size: set by the program, by the user, or when the
+    // window manager's frame becomes known.
+    std::function<void()> OnResize;
 
     // Runs the handler when the keys (in QKeySequence's text form, "Ctrl+Z") are pressed
     // anywhere in the form, unless the focused control uses them itself (Delete in an edit box).
