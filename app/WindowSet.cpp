@@ -50,17 +50,25 @@ void CreateOtherWindows(TApplication& application) {
     application.CreateForm(Form19);
     SetMainMenuReturn([](MenuBranch branch) { Form1->ShowWithBranch(branch); });
     AttachGraphLabs();
-    AddGraphEditorMenuItems();
-    // The editor opens a graph window as the graph topic menu's buttons do.
-    SetGraphWindowOpener([](TGraphWindow& window) {
-        if (&window == Form12)
-            Form3->Button1->Click();
-        else if (&window == Form16)
-            Form3->Button5->Click();
-        else if (&window == Form4)
-            Form3->Button3->Click();
-        else if (&window == Form14)
-            Form3->Button2->Click();
+    AddGraphEditorMenuItems({Form12, Form16, Form4, Form14});
+    // The editor opens a graph window as the graph topic menu's buttons do, then loads the file.
+    const auto target = [](const char* caption, WeightRule rule, TGraphWindow* window,
+                           void (TForm3::*open)(), std::function<void()> load) {
+        return GraphWindowTarget{caption, rule, [window, open, load](const std::string& file) {
+                                     (Form3->*open)();
+                                     window->Edit1->SetText(file);
+                                     load();
+                                 }};
+    };
+    SetGraphWindowTargets({
+        target("Поиск в ширину", WeightRule::UnitEdges, Form12, &TForm3::Button1Click,
+               [] { Form12->Button1Click(); }),
+        target("Поиск в глубину", WeightRule::UnitEdges, Form16, &TForm3::Button5Click,
+               [] { Form16->Button1Click(); }),
+        target("Алгоритм Дейкстры", WeightRule::EuclideanEdges, Form4, &TForm3::Button3Click,
+               [] { Form4->Button1Click(); }),
+        target("Алгоритм Краскала", WeightRule::CompleteEuclidean, Form14, &TForm3::Button2Click,
+               [] { Form14->Button1Click(); }),
     });
 }
 } // namespace
