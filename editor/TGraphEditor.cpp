@@ -125,6 +125,7 @@ void TGraphEditor::PlaceOnScreen() {
     const LayoutSize preferred = PreferredEditorClient(PanelSizes());
     const int frameWidth = Width() - ClientWidth();
     const int frameHeight = Height() - ClientHeight();
+    placedFrame_ = {frameWidth, frameHeight};
     const QRect work = ScreenWorkArea();
     int width = preferred.width + frameWidth;
     int height = preferred.height + frameHeight;
@@ -140,6 +141,9 @@ void TGraphEditor::PlaceOnScreen() {
 }
 
 void TGraphEditor::FormResize() {
+    // Sized before the window manager framed it: sized again for the frame it has.
+    if (Visible() && LayoutSize{Width() - ClientWidth(), Height() - ClientHeight()} != placedFrame_)
+        PlaceOnScreen();
     LayOut();
 }
 

@@ -120,6 +120,9 @@ class TGraphEditor : public TForm {
     EditorView view_;
     EditorLayout layout_;
     bool laying_ = false;
+    // The frame that the window's size was last chosen for: the window manager may report
+    // another once the window is shown.
+    LayoutSize placedFrame_;
     int selectedVertex_ = 0;
     int selectedEdge_ = 0;
     // A press on a vertex: where, and whether it has become a drag.

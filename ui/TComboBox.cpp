@@ -149,6 +149,12 @@ std::string TComboBox::Text() const {
 
 void TComboBox::SetText(const std::string& text) {
     const QSignalBlocker blocker(box_);
+    if (!box_->isEditable()) {
+        // A list-only box shows one of its items, or none.
+        box_->setCurrentIndex(box_->findText(QString::fromStdString(text)));
+        SetAccessibleText(box_->currentText().toStdString());
+        return;
+    }
     box_->setCurrentIndex(-1);
     box_->setEditText(QString::fromStdString(text));
     SetAccessibleText(text);
