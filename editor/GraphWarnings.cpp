@@ -95,11 +95,18 @@ std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph) {
                     continue;
                 if (!joined(i, j) && !(joined(i, k) && joined(k, j)))
                     continue;
-                if (InsideSegment(plot(k), plot(i), plot(j)))
-                    warnings.push_back({GraphWarningKind::VertexOnEdge,
-                                        {k, i, j},
-                                        "вершина " + IntToStr(k) + " на отрезке " + PairText(i, j) +
-                                            ": рисунок скрывает её рёбра"});
+                if (!InsideSegment(plot(k), plot(i), plot(j)))
+                    continue;
+                // Said as the student will see it: which lines run together.
+                const std::string line = "вершины " + ListText({i, k, j}) + " на одной прямой: ";
+                warnings.push_back(
+                    {GraphWarningKind::VertexOnEdge,
+                     {k, i, j},
+                     line + (joined(i, k) && joined(k, j)
+                                 ? "рёбра " + PairText(i, k) + " и " + PairText(k, j) +
+                                       " сольются в одну линию"
+                                 : "ребро " + PairText(i, j) + " пройдёт через вершину " +
+                                       IntToStr(k) + ", как будто соединяет и её")});
             }
 
     for (const auto& [ends, count] : pairs) {

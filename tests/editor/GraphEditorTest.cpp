@@ -402,8 +402,9 @@ class GraphEditorTest : public QObject {
         WriteFile(Path("warned.txt"), "3 2\n1 1\n3 3\n2 2\n1 3\n3 2\n");
         QVERIFY(e.OpenFile(Path("warned.txt")));
         QCOMPARE(e.Warned.ListWarnings->RowCount(), 1);
-        QCOMPARE(e.Warned.ListWarnings->Cell(0, 0),
-                 std::string("вершина 3 на отрезке 1–2: рисунок скрывает её рёбра"));
+        QCOMPARE(
+            e.Warned.ListWarnings->Cell(0, 0),
+            std::string("вершины 1, 3, 2 на одной прямой: рёбра 1–3 и 3–2 сольются в одну линию"));
         QCOMPARE(e.Warned.LabelWarnings->Caption(), std::string("предупреждения: 1"));
         // Chosen, the warning rings its vertices on the editing area.
         e.Warned.ListWarnings->UserSelect(0);

@@ -126,18 +126,29 @@ TEST_P(GraphWarningSample, ShowsWhatThePictureHides) {
 INSTANTIATE_TEST_SUITE_P(Samples, GraphWarningSample, testing::ValuesIn(Samples),
                          [](const auto& info) { return TestName(info.param.name); });
 
-TEST(GraphWarnings, TextsNameTheVertices) {
-    const auto read = ReadEditorGraph("4 4\n0 0\n3 4\n9 12\n3 4\n1 2\n2 3\n1 1\n1 1\n");
-    const auto& graph = std::get<EditorGraph>(read);
-    std::vector<std::string> texts;
-    for (const GraphWarning& warning : FindGraphWarnings(graph))
-        texts.push_back(warning.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "вершины 2, 4 в одной точке рисунка",
-                         "вершина 2 на отрезке 1–3: рисунок скрывает её рёбра",
-                         "петля у вершины 1: на рисунке не видна",
-                         "ребро 1–1 записано 2 раза",
-                     }));
+TEST(GraphWarnings, TextsSayWhatTheStudentWillSee) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : {
+             Case{"4 4\n0 0\n3 4\n9 12\n3 4\n1 2\n2 3\n1 1\n1 1\n",
+                  {
+                      "вершины 2, 4 в одной точке рисунка",
+                      "вершины 1, 2, 3 на одной прямой: рёбра 1–2 и 2–3 сольются в одну линию",
+                      "петля у вершины 1: на рисунке не видна",
+                      "ребро 1–1 записано 2 раза",
+                  }},
+             Case{"3 1\n0 0\n3 4\n6 8\n1 3\n",
+                  {"вершины 1, 2, 3 на одной прямой: ребро 1–3 пройдёт через вершину 2, как "
+                   "будто соединяет и её"}},
+         }) {
+        const auto read = ReadEditorGraph(c.file);
+        std::vector<std::string> texts;
+        for (const GraphWarning& warning : FindGraphWarnings(std::get<EditorGraph>(read)))
+            texts.push_back(warning.text);
+        EXPECT_EQ(texts, c.texts) << c.file;
+    }
 }
 
 } // namespace
