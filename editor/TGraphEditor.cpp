@@ -268,7 +268,7 @@ void TGraphEditor::Refresh() {
         selectedVertex_ = 0;
     if (selectedEdge_ > graph.EdgeCount())
         selectedEdge_ = 0;
-    warnings_ = FindGraphWarnings(graph);
+    warnings_ = GroupGraphWarnings(graph, FindGraphWarnings(graph));
     view_.FitIfOutside(graph);
     RefreshLists();
 
@@ -595,6 +595,10 @@ void TGraphEditor::ListEdgesSelect() {
 }
 
 void TGraphEditor::ListWarningsSelect() {
+    // A row that gathers many cases may be wider than the list: its tip shows it whole.
+    const int row = Warned.ListWarnings->Selected();
+    Warned.ListWarnings->SetHint(
+        row >= 0 && row < int(warnings_.size()) ? warnings_[std::size_t(row)].text : std::string());
     Drawing.PaintBoxEdit->Invalidate();
 }
 
