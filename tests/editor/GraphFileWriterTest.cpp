@@ -17,7 +17,9 @@
 #include <cerrno>
 #include <csignal>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -278,6 +280,33 @@ TEST(SaveGraphFile, TheNextSaveRemovesWhatACutOffSaveLeft) {
     EXPECT_TRUE(std::filesystem::exists(running));
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_EQ(Read(name), "1 0\n0 0\n");
+}
+
+// A save killed in the middle of its write (here by the file size limit, whose signal ends the
+// process as any kill would) leaves the old file whole and nothing beside it.
+TEST(SaveGraphFile, ASaveKilledMidwayLeavesNothingBehind) {
+    const SaveFolder saveFolder("killed");
+    const std::filesystem::path name = saveFolder.Path() / "graph.txt";
+    std::ofstream(name) << "1 0\n0 0\n";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit size{1000, 1000};
+        const rlimit core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        SaveGraphFile(name.string(), std::string(100000, '7'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(Read(name), "1 0\n0 0\n");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"graph.txt"});
 }
 
 TEST(SaveFailure, EachCauseTellsTheUserWhatToMend) {
