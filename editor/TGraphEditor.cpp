@@ -141,9 +141,13 @@ void TGraphEditor::PlaceOnScreen() {
 }
 
 void TGraphEditor::FormResize() {
-    // Sized before the window manager framed it: sized again for the frame it has.
-    if (Visible() && LayoutSize{Width() - ClientWidth(), Height() - ClientHeight()} != placedFrame_)
-        PlaceOnScreen();
+    const LayoutSize frame{Width() - ClientWidth(), Height() - ClientHeight()};
+    if (Visible() && !framed_ && frame != LayoutSize{}) {
+        framed_ = true;
+        // Sized before the window manager framed it: sized again for the frame it has.
+        if (frame != placedFrame_)
+            PlaceOnScreen();
+    }
     LayOut();
 }
 

@@ -121,8 +121,10 @@ class TGraphEditor : public TForm {
     EditorLayout layout_;
     bool laying_ = false;
     // The frame that the window's size was last chosen for: the window manager may report
-    // another once the window is shown.
+    // another once the window is first shown, and only then is the size chosen again (a frame
+    // that changes later comes with the user's maximising).
     LayoutSize placedFrame_;
+    bool framed_ = false;
     int selectedVertex_ = 0;
     int selectedEdge_ = 0;
     // A press on a vertex: where, and whether it has become a drag.
