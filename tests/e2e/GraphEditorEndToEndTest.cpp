@@ -116,6 +116,32 @@ INSTANTIATE_TEST_SUITE_P(Screens, EditorOnScreen,
                                     std::to_string(info.param.height());
                          });
 
+// On a screen smaller than the editor's smallest layout the window still fits, and scroll bars
+// reach the rest: dragging the vertical one's thumb to the end brings the legend into view.
+TEST(EndToEnd, OnASmallScreenTheEditorFitsAndScrolls) {
+    XSession x(XSession::WindowManager::Openbox, QSize(800, 600));
+    ASSERT_TRUE(x.Ready());
+    ASSERT_TRUE(x.Start({Program, "edit", "input.txt"}, Samples));
+    const std::string title = "редактор графа — input.txt";
+    ASSERT_FALSE(x.WaitForWindow(title).isEmpty());
+    const QRect desktop(0, 0, 800, 600);
+    EXPECT_TRUE(x.WaitUntil([&] {
+        const QRect frame = x.FindFrame(title);
+        return !frame.isEmpty() && desktop.contains(frame);
+    }));
+    const QRect client = x.FindWindow(title);
+    EXPECT_FALSE(LegendTop(x, client).has_value());
+    // The vertical bar stands at the client's right edge, above the horizontal one.
+    const QPoint top = client.topLeft() + QPoint(client.width() - 8, 30);
+    const QPoint end = client.topLeft() + QPoint(client.width() - 8, client.height() - 20);
+    x.MovePointer(top);
+    x.Button(1, true);
+    x.MovePointer(end);
+    x.Button(1, false);
+    EXPECT_TRUE(x.WaitUntil([&] { return LegendTop(x, x.FindWindow(title)).has_value(); }));
+    Save(x, "graph-editor-800x600-scrolled.png");
+}
+
 TEST(EndToEnd, EditWithANewNameSavesTheDrawnGraphUnderIt) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("dstutor-edit-new-" + std::to_string(::getpid()));
