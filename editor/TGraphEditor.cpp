@@ -5,13 +5,11 @@
 #include "graph/GraphFile.h"
 #include "graph/GraphLayout.h"
 #include "graph/MatrixGrid.h"
-#include "graph/TGraphWindow.h"
 #include "text/NumberText.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/TApplication.h"
 #include "ui/TColor.h"
 #include "ui/TDialogs.h"
-#include "ui/TPopupMenu.h"
 #include "ui/WorkArea.h"
 
 #include <algorithm>
@@ -26,15 +24,10 @@ constexpr int VertexHalf = 4;
 constexpr int LoopHalf = 8;
 constexpr int RingHalf = 11;
 const TColor GridColour = RGB(225, 225, 225);
-// The caption of the window that the chooser shows first: the one whose matrix shows lengths.
+// The chooser first shows the window of this rule, whose matrix shows the edges' lengths.
 constexpr WeightRule FirstChosenRule = WeightRule::EuclideanEdges;
 
 TGraphEditor* Editor = nullptr;
-
-std::vector<GraphWindowTarget>& Targets() {
-    static std::vector<GraphWindowTarget> targets;
-    return targets;
-}
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
@@ -198,7 +191,7 @@ void TGraphEditor::LayOut() {
 
 void TGraphEditor::SyncWindowChooser() {
     std::vector<std::string> captions;
-    for (const GraphWindowTarget& target : Targets())
+    for (const GraphWindowTarget& target : GraphWindowTargets())
         captions.push_back(target.caption);
     TComboBox& chooser = *Tools.ComboBoxWindow;
     if (chooser.Items() == captions)
@@ -208,7 +201,7 @@ void TGraphEditor::SyncWindowChooser() {
     for (const std::string& caption : captions)
         chooser.AddItem(caption);
     std::string shown = captions.empty() ? std::string() : captions.front();
-    for (const GraphWindowTarget& target : Targets())
+    for (const GraphWindowTarget& target : GraphWindowTargets())
         if (target.rule == FirstChosenRule) {
             shown = target.caption;
             break;
@@ -221,7 +214,7 @@ void TGraphEditor::SyncWindowChooser() {
 }
 
 const GraphWindowTarget* TGraphEditor::ChosenTarget() const {
-    for (const GraphWindowTarget& target : Targets())
+    for (const GraphWindowTarget& target : GraphWindowTargets())
         if (target.caption == Tools.ComboBoxWindow->Text())
             return &target;
     return nullptr;
@@ -736,24 +729,4 @@ TGraphEditor& OpenGraphEditor(const std::string& path, MissingFile missing) {
 
 TGraphEditor* GraphEditorIfMade() {
     return Editor;
-}
-
-void SetGraphWindowTargets(std::vector<GraphWindowTarget> targets) {
-    Targets() = std::move(targets);
-    if (Editor)
-        Editor->SyncWindowChooser();
-}
-
-const std::vector<GraphWindowTarget>& GraphWindowTargets() {
-    return Targets();
-}
-
-void AddGraphEditorMenuItems(const std::vector<TGraphWindow*>& windows) {
-    for (TGraphWindow* window : windows) {
-        TPopupMenu& menu = *window->PopupMenu();
-        if (!menu.Empty())
-            menu.AddSeparator();
-        menu.AddItem(EditGraphMenuItem, "Ctrl+E",
-                     [window] { OpenGraphEditor(window->Edit1->Text()); });
-    }
 }
