@@ -92,6 +92,8 @@ SaveFailure SaveFailureOf(int error) {
         return SaveFailure::NoFolder;
     case EROFS:
         return SaveFailure::ReadOnlyDisk;
+    case ELOOP:
+        return SaveFailure::LinkLoop;
     default:
         return SaveFailure::Other;
     }
@@ -111,6 +113,8 @@ std::string SaveFailureText(SaveFailure failure) {
         return "нет такой папки";
     case SaveFailure::ReadOnlyDisk:
         return "диск доступен только для чтения";
+    case SaveFailure::LinkLoop:
+        return "ссылки на файл ведут по кругу";
     case SaveFailure::Other:
         return "ошибка записи";
     }
@@ -138,6 +142,9 @@ SaveFailure SaveGraphFile(const std::string& path, const std::string& text) {
         return SaveFailure::NoFolder;
     const std::filesystem::path file = WrittenFile(path);
     std::error_code error;
+    // Links that lead round in a circle name no file to write.
+    if (std::filesystem::is_symlink(file, error))
+        return SaveFailureOf(ELOOP);
     if (std::filesystem::is_directory(file, error))
         return SaveFailure::IsFolder;
     RemoveStaleTemporaries(file);

@@ -26,6 +26,8 @@ enum class SaveFailure {
     // The folder that would hold the file is not there.
     NoFolder,
     ReadOnlyDisk,
+    // The name is a link that leads, through others, back to itself.
+    LinkLoop,
     Other,
 };
 

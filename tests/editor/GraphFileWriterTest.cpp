@@ -151,7 +151,7 @@ TEST(GraphFileWriter, LayoutOfTheFile) {
 }
 
 // Saving over what a teacher's folder may already hold at the name.
-enum class Before { Nothing, FileOfMode0640, LinkToFile, DanglingLink, Folder, NoFolder };
+enum class Before { Nothing, FileOfMode0640, LinkToFile, DanglingLink, LinkLoop, Folder, NoFolder };
 
 struct SaveCase {
     const char* name;
@@ -219,6 +219,9 @@ TEST_P(SaveGraphFileTest, ReplacesOnlyTheFileAndKeepsWhatItWas) {
     case Before::DanglingLink:
         std::filesystem::create_symlink("real.txt", name);
         break;
+    case Before::LinkLoop:
+        std::filesystem::create_symlink("graph.txt", name);
+        break;
     case Before::Folder:
         std::filesystem::create_directory(name);
         break;
@@ -232,6 +235,10 @@ TEST_P(SaveGraphFileTest, ReplacesOnlyTheFileAndKeepsWhatItWas) {
     EXPECT_EQ(std::filesystem::is_symlink(name), c.link);
     if (c.before == Before::NoFolder) {
         EXPECT_FALSE(std::filesystem::exists(folder_));
+        return;
+    }
+    if (c.before == Before::LinkLoop) {
+        EXPECT_EQ(std::filesystem::read_symlink(name), "graph.txt");
         return;
     }
     if (c.mode != 0) {
@@ -255,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SaveCase{"again", Before::FileOfMode0640, SaveFailure::None, false, 0640},
                     SaveCase{"link", Before::LinkToFile, SaveFailure::None, true, 0604},
                     SaveCase{"dangling_link", Before::DanglingLink, SaveFailure::None, true, 0644},
+                    SaveCase{"link_loop", Before::LinkLoop, SaveFailure::LinkLoop, true, 0},
                     SaveCase{"folder", Before::Folder, SaveFailure::IsFolder, false, 0},
                     SaveCase{"no_folder", Before::NoFolder, SaveFailure::NoFolder, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -325,6 +333,7 @@ TEST(SaveFailure, EachCauseTellsTheUserWhatToMend) {
              Case{EISDIR, SaveFailure::IsFolder, "это имя папки, а не файла"},
              Case{ENOENT, SaveFailure::NoFolder, "нет такой папки"},
              Case{EROFS, SaveFailure::ReadOnlyDisk, "диск доступен только для чтения"},
+             Case{ELOOP, SaveFailure::LinkLoop, "ссылки на файл ведут по кругу"},
              Case{EIO, SaveFailure::Other, "ошибка записи"},
          }) {
         EXPECT_EQ(SaveFailureOf(c.error), c.failure) << c.error;
