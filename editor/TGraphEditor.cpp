@@ -77,6 +77,7 @@ TGraphEditor::TGraphEditor()
     ScrollBarHorizontal->OnChange = [this] { LayOut(); };
     ScrollBarVertical->OnChange = [this] { LayOut(); };
     OnResize = [this] { FormResize(); };
+    OnMouseWheel = [this](int dx, int dy) { FormMouseWheel(dx, dy); };
     OnCloseQuery = [this] { return FormCloseQuery(); };
 
     AddShortcut("Ctrl+N", [this] { ButtonNewClick(); });
@@ -142,6 +143,18 @@ void TGraphEditor::FormResize() {
             PlaceOnScreen();
     }
     LayOut();
+}
+
+void TGraphEditor::FormMouseWheel(int dx, int dy) {
+    // A notch moves the content by the height of a few rows of controls.
+    constexpr int Notch = 120;
+    constexpr int NotchPixels = 60;
+    // A turn with no sideways part scrolls sideways when only that bar is shown.
+    const bool sideways = dx != 0 || !ScrollBarVertical->Visible();
+    TScrollBar* bar = sideways ? ScrollBarHorizontal : ScrollBarVertical;
+    const int turn = dx != 0 ? dx : dy;
+    if (bar->Visible())
+        bar->SetPosition(bar->Position() - turn * NotchPixels / Notch);
 }
 
 void TGraphEditor::LayOut() {

@@ -89,6 +89,7 @@ class TGraphEditor : public TForm {
     void PaintBoxEditMouseMove(int x, int y);
     void PaintBoxEditMouseUp(int x, int y);
     void FormResize();
+    void FormMouseWheel(int dx, int dy);
     bool FormCloseQuery();
 
   private:

@@ -69,6 +69,9 @@ class TForm {
     // Runs when the client area has a new size: set by the program, by the user, or when the
     // window manager's frame becomes known.
     std::function<void()> OnResize;
+    // Runs when the mouse wheel turns over the form where no control takes the turn itself, with
+    // the turn in eighths of a degree (a notch is 120), positive away from the user and right.
+    std::function<void(int dx, int dy)> OnMouseWheel;
 
     // Runs the handler when the keys (in QKeySequence's text form, "Ctrl+Z") are pressed
     // anywhere in the form, unless the focused control uses them itself (Delete in an edit box).

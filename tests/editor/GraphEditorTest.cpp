@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -714,10 +715,18 @@ class GraphEditorTest : public QObject {
                              bounds.height() <= view.height(),
                          control->Name().c_str());
             }
-            // Scrolled, the controls move with the content.
+            // Scrolled, the controls move with the content; the wheel over the window scrolls.
             const int top = e.Preview.PaintBoxPreview->Top();
             e.ScrollBarVertical->SetPosition(e.ScrollBarVertical->Max());
             QCOMPARE(e.Preview.PaintBoxPreview->Top(), top - e.ScrollBarVertical->Max());
+            e.ScrollBarVertical->SetPosition(0);
+            QWidget* window = e.ClientWidget();
+            const QPoint inside(5, 5);
+            QWheelEvent wheel(inside, window->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(window, &wheel);
+            QVERIFY(e.ScrollBarVertical->Position() > 0);
+            QCOMPARE(e.Preview.PaintBoxPreview->Top(), top - e.ScrollBarVertical->Position());
             e.ScrollBarVertical->SetPosition(0);
         }
         // Mouse edits land where the view says, wherever the area now stands.
