@@ -78,6 +78,7 @@ TGraphEditor::TGraphEditor()
     ScrollBarVertical->OnChange = [this] { LayOut(); };
     OnResize = [this] { FormResize(); };
     OnMouseWheel = [this](int dx, int dy) { FormMouseWheel(dx, dy); };
+    OnFocusMoved = [this](const QRect& bounds) { FormFocusMoved(bounds); };
     OnCloseQuery = [this] { return FormCloseQuery(); };
 
     AddShortcut("Ctrl+N", [this] { ButtonNewClick(); });
@@ -155,6 +156,23 @@ void TGraphEditor::FormMouseWheel(int dx, int dy) {
     const int turn = dx != 0 ? dx : dy;
     if (bar->Visible())
         bar->SetPosition(bar->Position() - turn * NotchPixels / Notch);
+}
+
+void TGraphEditor::FormFocusMoved(const QRect& bounds) {
+    // Scrolled by as little as brings the control, with a margin, into the part shown.
+    const auto follow = [](TScrollBar* bar, int low, int high, int shown) {
+        if (!bar->Visible())
+            return;
+        const int margin = EditorLayout::Margin;
+        if (low - margin < 0)
+            bar->SetPosition(bar->Position() + low - margin);
+        else if (high + margin > shown)
+            bar->SetPosition(bar->Position() + std::min(high + margin - shown, low - margin));
+    };
+    follow(ScrollBarHorizontal, bounds.left(), bounds.left() + bounds.width(),
+           ScrollBarVertical->Visible() ? ScrollBarVertical->Left() : ClientWidth());
+    follow(ScrollBarVertical, bounds.top(), bounds.top() + bounds.height(),
+           ScrollBarHorizontal->Visible() ? ScrollBarHorizontal->Top() : ClientHeight());
 }
 
 void TGraphEditor::LayOut() {

@@ -90,6 +90,7 @@ class TGraphEditor : public TForm {
     void PaintBoxEditMouseUp(int x, int y);
     void FormResize();
     void FormMouseWheel(int dx, int dy);
+    void FormFocusMoved(const QRect& bounds);
     bool FormCloseQuery();
 
   private:

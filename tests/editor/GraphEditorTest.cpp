@@ -728,6 +728,14 @@ class GraphEditorTest : public QObject {
             QVERIFY(e.ScrollBarVertical->Position() > 0);
             QCOMPARE(e.Preview.PaintBoxPreview->Top(), top - e.ScrollBarVertical->Position());
             e.ScrollBarVertical->SetPosition(0);
+            // The keyboard's focus brings its control into view, and back.
+            for (TControl* control : {static_cast<TControl*>(e.Warned.ListWarnings),
+                                      static_cast<TControl*>(e.Tools.ButtonNew)}) {
+                control->Widget()->setFocus(Qt::TabFocusReason);
+                QVERIFY2(view.contains(QRect(control->Left(), control->Top(), control->Width(),
+                                             control->Height())),
+                         control->Name().c_str());
+            }
         }
         // Mouse edits land where the view says, wherever the area now stands.
         QTest::mouseClick(e.Drawing.PaintBoxEdit->Widget(), Qt::LeftButton, {},
