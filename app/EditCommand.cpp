@@ -17,5 +17,6 @@ int RunEditCommand(std::span<char* const> arguments, std::ostream& err) {
     static char program[] = "dstutor";
     char* qtArguments[] = {program, nullptr};
     int qtCount = 1;
-    return RunWindows(qtCount, qtArguments, [file] { OpenGraphEditor(file); });
+    return RunWindows(qtCount, qtArguments,
+                      [file] { OpenGraphEditor(file, MissingFile::StartNew); });
 }

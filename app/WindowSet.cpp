@@ -8,6 +8,7 @@
 #include "algorithms/Unit16.h"
 #include "algorithms/Unit4.h"
 #include "app/main.h"
+#include "editor/GraphWindowTarget.h"
 #include "editor/TGraphEditor.h"
 #include "graph/Unit11.h"
 #include "lab/GraphLab.h"
@@ -51,9 +52,20 @@ void CollectWindowSet() {
 void ConnectAdditions(const WindowSet& set) {
     SetMainMenuReturn([menu = set.mainMenu](MenuBranch branch) { menu->ShowWithBranch(branch); });
     AttachGraphLabs(set.graphWindows);
-    AddGraphEditorMenuItems();
-    // The editor opens a graph window as the graph topic menu's buttons do.
-    SetGraphWindowOpener([](TGraphWindow& window) { TForm3::OpenAlgorithmWindow(&window); });
+    // The editor opens a graph window as the graph topic menu's buttons do, then loads the file.
+    std::vector<TGraphWindow*> windows;
+    std::vector<GraphWindowTarget> targets;
+    for (const GraphWindowEntry& entry : set.graphWindows) {
+        windows.push_back(entry.window);
+        targets.push_back({entry.algorithm->title, entry.algorithm->rule,
+                           [window = entry.window](const std::string& file) {
+                               TForm3::OpenAlgorithmWindow(window);
+                               window->SetFileName(file);
+                               window->Load();
+                           }});
+    }
+    AddGraphEditorMenuItems(windows);
+    SetGraphWindowTargets(std::move(targets));
 }
 
 // Every window after the main menu, in ascending number; the cover window only if it is not made

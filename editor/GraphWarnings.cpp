@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace {
@@ -95,11 +96,18 @@ std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph) {
                     continue;
                 if (!joined(i, j) && !(joined(i, k) && joined(k, j)))
                     continue;
-                if (InsideSegment(plot(k), plot(i), plot(j)))
-                    warnings.push_back({GraphWarningKind::VertexOnEdge,
-                                        {k, i, j},
-                                        "вершина " + IntToStr(k) + " на отрезке " + PairText(i, j) +
-                                            ": рисунок скрывает её рёбра"});
+                if (!InsideSegment(plot(k), plot(i), plot(j)))
+                    continue;
+                // Said as the student will see it: which lines run together.
+                const std::string line = "вершины " + ListText({i, k, j}) + " на одной прямой: ";
+                warnings.push_back(
+                    {GraphWarningKind::VertexOnEdge,
+                     {k, i, j},
+                     line + (joined(i, k) && joined(k, j)
+                                 ? "рёбра " + PairText(i, k) + " и " + PairText(k, j) +
+                                       " сольются в одну линию"
+                                 : "ребро " + PairText(i, j) + " пройдёт через вершину " +
+                                       IntToStr(k) + ", как будто соединяет и её")});
             }
 
     for (const auto& [ends, count] : pairs) {
@@ -139,4 +147,134 @@ std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph) {
                  {ends.first, ends.second},
                  "ребро " + PairText(ends.first, ends.second) + " записано " + TimesText(count)});
     return warnings;
+}
+
+namespace {
+// The vertices in their order along the line they lie on, as the file places them.
+std::vector<int> AlongTheLine(const EditorGraph& graph, std::set<int> vertices) {
+    std::vector<int> ordered(vertices.begin(), vertices.end());
+    std::sort(ordered.begin(), ordered.end(), [&](int a, int b) {
+        const EditorVertex& p = graph.Vertex(a);
+        const EditorVertex& q = graph.Vertex(b);
+        return p.x != q.x ? p.x < q.x : p.y < q.y;
+    });
+    return ordered;
+}
+
+std::string ChainText(const std::vector<int>& vertices) {
+    std::string text;
+    for (std::size_t k = 0; k < vertices.size(); ++k)
+        text += (k == 0 ? "" : "–") + IntToStr(vertices[k]);
+    return text;
+}
+
+// The lines of the vertex-on-edge warnings: sets of three that share two vertices lie on one
+// line, and are merged until no two lines share two.
+std::vector<std::set<int>> Lines(const std::vector<const GraphWarning*>& onEdge) {
+    std::vector<std::set<int>> lines;
+    for (const GraphWarning* warning : onEdge)
+        lines.emplace_back(warning->vertices.begin(), warning->vertices.end());
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t a = 0; a < lines.size() && !merged; ++a)
+            for (std::size_t b = a + 1; b < lines.size() && !merged; ++b) {
+                std::vector<int> shared;
+                std::set_intersection(lines[a].begin(), lines[a].end(), lines[b].begin(),
+                                      lines[b].end(), std::back_inserter(shared));
+                if (shared.size() >= 2) {
+                    lines[a].insert(lines[b].begin(), lines[b].end());
+                    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                }
+            }
+    }
+    return lines;
+}
+
+// The heading of a row that gathers several warnings of a kind, before the cases it names.
+std::string GroupHeading(GraphWarningKind kind) {
+    switch (kind) {
+    case GraphWarningKind::SamePlace:
+        return "в одной точке рисунка: вершины ";
+    case GraphWarningKind::VertexOnEdge:
+        return "на одной прямой, рёбра сольются в одну линию: ";
+    case GraphWarningKind::EdgeOnAxis:
+        return "на осях, рисунок скроет рёбра ";
+    case GraphWarningKind::LongEdge:
+        return "окно Дейкстры покажет inf для рёбер длиннее " +
+               IntToStr(static_cast<long long>(NoPathAbove)) + ": ";
+    case GraphWarningKind::SelfLoop:
+        return "на рисунке не видны петли у вершин ";
+    case GraphWarningKind::DuplicateEdge:
+        return "записаны несколько раз рёбра ";
+    }
+    return {};
+}
+
+// How one case of a kind is named in a row that gathers them.
+std::string CaseText(const EditorGraph& graph, const GraphWarning& warning) {
+    const std::vector<int>& v = warning.vertices;
+    switch (warning.kind) {
+    case GraphWarningKind::SamePlace:
+        return ListText(v);
+    case GraphWarningKind::SelfLoop:
+        return IntToStr(v.front());
+    case GraphWarningKind::EdgeOnAxis:
+    case GraphWarningKind::LongEdge:
+        return PairText(v[0], v[1]);
+    case GraphWarningKind::DuplicateEdge: {
+        const auto records = std::count_if(graph.edges.begin(), graph.edges.end(), [&](auto e) {
+            return (e.from == v[0] && e.to == v[1]) || (e.from == v[1] && e.to == v[0]);
+        });
+        return PairText(v[0], v[1]) + " (" + TimesText(static_cast<int>(records)) + ")";
+    }
+    case GraphWarningKind::VertexOnEdge:
+        break;
+    }
+    return ChainText(v);
+}
+} // namespace
+
+std::vector<GraphWarning> GroupGraphWarnings(const EditorGraph& graph,
+                                             const std::vector<GraphWarning>& warnings) {
+    std::map<GraphWarningKind, std::vector<const GraphWarning*>> kinds;
+    for (const GraphWarning& warning : warnings)
+        kinds[warning.kind].push_back(&warning);
+    std::vector<GraphWarning> grouped;
+    for (const auto& [kind, found] : kinds) {
+        std::vector<GraphWarning> cases;
+        if (kind == GraphWarningKind::VertexOnEdge) {
+            std::vector<std::vector<int>> lines;
+            for (const std::set<int>& line : Lines(found))
+                lines.push_back(AlongTheLine(graph, line));
+            // By their first vertices, as the lists number them.
+            std::sort(lines.begin(), lines.end());
+            for (const std::vector<int>& along : lines) {
+                if (along.size() == 3 && found.size() == 1) {
+                    cases.push_back(*found.front());
+                    continue;
+                }
+                cases.push_back({kind, along,
+                                 "вершины " + ListText(along) +
+                                     " на одной прямой: их рёбра сольются в одну линию " +
+                                     ChainText(along)});
+            }
+        } else {
+            for (const GraphWarning* warning : found)
+                cases.push_back(*warning);
+        }
+        if (cases.size() == 1) {
+            grouped.push_back(cases.front());
+            continue;
+        }
+        GraphWarning group{kind, {}, GroupHeading(kind)};
+        std::set<int> vertices;
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            group.text += (k == 0 ? "" : "; ") + CaseText(graph, cases[k]);
+            vertices.insert(cases[k].vertices.begin(), cases[k].vertices.end());
+        }
+        group.vertices.assign(vertices.begin(), vertices.end());
+        grouped.push_back(std::move(group));
+    }
+    return grouped;
 }

@@ -38,3 +38,10 @@ struct GraphWarning {
 // by the vertices concerned. Positions are those of the graph windows' picture in a window of
 // 800 by 600 pixels.
 std::vector<GraphWarning> FindGraphWarnings(const EditorGraph& graph);
+
+// The warnings as the editor lists them, one row for each kind the graph has, in the order of
+// the enumeration. A kind found once keeps its warning; several of a kind become one warning
+// that names every case, its vertices those of all of them. Vertices on one line that the
+// picture draws as one line make one case, named by the vertices in their order along it.
+std::vector<GraphWarning> GroupGraphWarnings(const EditorGraph& graph,
+                                             const std::vector<GraphWarning>& warnings);

@@ -1,59 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/TGraphEditor.h"
 
-#include "algorithms/Unit12.h"
-#include "algorithms/Unit14.h"
-#include "algorithms/Unit16.h"
-#include "algorithms/Unit4.h"
 #include "editor/GraphFileWriter.h"
 #include "graph/GraphFile.h"
+#include "graph/GraphLayout.h"
 #include "graph/MatrixGrid.h"
 #include "text/NumberText.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/TApplication.h"
 #include "ui/TColor.h"
 #include "ui/TDialogs.h"
-#include "ui/TPopupMenu.h"
+#include "ui/WorkArea.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace {
-constexpr int EditAreaSize = 460;
-// The part of an 800 by 600 graph window that the picture can reach: the plot frame from x = 400
-// and the vertex numbers a few pixels left of their squares, up to y = 23 for the numbers above
-// the marker frame and 550 for the plot frame's lowest level.
-constexpr int PreviewLeft = 385;
-constexpr int PreviewTop = 18;
-constexpr int PreviewWidth = 340;
-constexpr int PreviewHeight = 544;
-constexpr int VertexHitPixels = 7;
-constexpr int EdgeHitPixels = 4;
 constexpr int DragStartPixels = 3;
-// A coordinate so far off that its pixel would overflow is drawn at this distance instead.
-constexpr double FarPixels = 100000;
-
-const TColor WarnedColour = RGB(230, 120, 0);
+constexpr int ScrollBarThickness = 16;
+// The squares of the drawing area: vertices, self-loops, and the rings of a chosen warning.
+constexpr int VertexHalf = 4;
+constexpr int LoopHalf = 8;
+constexpr int RingHalf = 11;
 const TColor GridColour = RGB(225, 225, 225);
-const TColor SelectedColour = clRed;
-
-std::function<void(TGraphWindow&)>& WindowOpener() {
-    static std::function<void(TGraphWindow&)> opener;
-    return opener;
-}
-
-struct GraphWindowChoice {
-    const char* name;
-    TGraphWindow* (*window)();
-};
-
-// The graph windows in the order of the graph topic menu, by its captions.
-const GraphWindowChoice WindowChoices[] = {
-    {"Поиск в ширину", [] { return static_cast<TGraphWindow*>(Form12); }},
-    {"Поиск в глубину", [] { return static_cast<TGraphWindow*>(Form16); }},
-    {"Алгоритм Дейкстры", [] { return static_cast<TGraphWindow*>(Form4); }},
-    {"Алгоритм Краскала", [] { return static_cast<TGraphWindow*>(Form14); }},
-};
+// The chooser first shows the window of this rule, whose matrix shows the edges' lengths.
+constexpr WeightRule FirstChosenRule = WeightRule::EuclideanEdges;
 
 TGraphEditor* Editor = nullptr;
 
@@ -64,162 +36,52 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-int ClampedPixel(double value) {
-    return static_cast<int>(std::lround(std::clamp(value, -FarPixels, FarPixels)));
-}
-
-double SegmentDistance(double px, double py, double ax, double ay, double bx, double by) {
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double length = dx * dx + dy * dy;
-    double t = length == 0 ? 0 : ((px - ax) * dx + (py - ay) * dy) / length;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+bool IsMissing(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
 }
 } // namespace
 
-TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
-    ButtonNew = Make<TButton>("ButtonNew");
-    ButtonOpen = Make<TButton>("ButtonOpen");
-    ButtonSave = Make<TButton>("ButtonSave");
-    ButtonSaveAs = Make<TButton>("ButtonSaveAs");
-    ButtonUndo = Make<TButton>("ButtonUndo");
-    ButtonRedo = Make<TButton>("ButtonRedo");
-    ComboBoxWindow = Make<TComboBox>("ComboBoxWindow");
-    ButtonOpenInWindow = Make<TButton>("ButtonOpenInWindow");
-    PaintBoxEdit = Make<TPaintBox>("PaintBoxEdit");
-    CheckBoxSnap = Make<TCheckBox>("CheckBoxSnap");
-    ButtonFit = Make<TButton>("ButtonFit");
-    LabelStatus = Make<TLabel>("LabelStatus");
-    LabelVertex = Make<TLabel>("LabelVertex");
-    EditVertex = Make<TEdit>("EditVertex");
-    LabelX = Make<TLabel>("LabelX");
-    EditX = Make<TEdit>("EditX");
-    LabelY = Make<TLabel>("LabelY");
-    EditY = Make<TEdit>("EditY");
-    ButtonAddVertex = Make<TButton>("ButtonAddVertex");
-    ButtonMoveVertex = Make<TButton>("ButtonMoveVertex");
-    ButtonDeleteVertex = Make<TButton>("ButtonDeleteVertex");
-    LabelFrom = Make<TLabel>("LabelFrom");
-    EditFrom = Make<TEdit>("EditFrom");
-    LabelTo = Make<TLabel>("LabelTo");
-    EditTo = Make<TEdit>("EditTo");
-    ButtonToggleEdge = Make<TButton>("ButtonToggleEdge");
-    ButtonDeleteSelected = Make<TButton>("ButtonDeleteSelected");
-    LabelVertices = Make<TLabel>("LabelVertices");
-    ListVertices = Make<TListView>("ListVertices");
-    LabelEdges = Make<TLabel>("LabelEdges");
-    ListEdges = Make<TListView>("ListEdges");
-    LabelCounts = Make<TLabel>("LabelCounts");
-    LabelMatrix = Make<TLabel>("LabelMatrix");
-    StringGridMatrix = Make<TStringGrid>("StringGridMatrix");
-    LabelPreview = Make<TLabel>("LabelPreview");
-    PaintBoxPreview = Make<TPaintBox>("PaintBoxPreview");
-    LabelWarnings = Make<TLabel>("LabelWarnings");
-    ListWarnings = Make<TListView>("ListWarnings");
+TGraphEditor::TGraphEditor()
+    : TForm("GraphEditor"), Tools(*this), Drawing(*this), Typed(*this), Lists(*this),
+      Preview(*this), Warned(*this),
+      view_(EditorLayout::PreferredAreaPixels, EditorLayout::PreferredAreaPixels) {
+    ScrollBarHorizontal = Make<TScrollBar>("ScrollBarHorizontal");
+    ScrollBarVertical = Make<TScrollBar>("ScrollBarVertical");
+    ScrollBarHorizontal->SetKind(TScrollBarKind::Horizontal);
+    ScrollBarVertical->SetKind(TScrollBarKind::Vertical);
 
-    // Outer size 1270 × 720 at (60, 20): the window fits a 1366 × 768 screen, common in classrooms.
-    SetBounds(60, 20, 1270, 720);
-
-    const auto button = [](TButton* control, int left, int top, int width, const char* caption) {
-        control->SetBounds(left, top, width, 26);
-        control->SetCaption(caption);
-    };
-    button(ButtonNew, 10, 10, 70, "новый");
-    button(ButtonOpen, 85, 10, 80, "открыть…");
-    button(ButtonSave, 170, 10, 80, "сохранить");
-    button(ButtonSaveAs, 255, 10, 110, "сохранить как…");
-    button(ButtonUndo, 370, 10, 75, "отменить");
-    button(ButtonRedo, 450, 10, 75, "вернуть");
-    ComboBoxWindow->SetBounds(540, 12, 170, 22);
-    for (const GraphWindowChoice& choice : WindowChoices)
-        ComboBoxWindow->AddItem(choice.name);
-    ComboBoxWindow->SetText(WindowChoices[2].name);
-    button(ButtonOpenInWindow, 715, 10, 125, "открыть в окне…");
-
-    PaintBoxEdit->SetBounds(10, 45, EditAreaSize, EditAreaSize);
-    PaintBoxEdit->SetAccessibleName("поле рисования: щелчок ставит вершину, два щелчка по вершинам "
-                                    "соединяют их; всё это можно сделать и полями ниже");
-    CheckBoxSnap->SetBounds(10, 512, 240, 22);
-    CheckBoxSnap->SetCaption("ставить вершины в целые точки");
-    CheckBoxSnap->SetChecked(true);
-    button(ButtonFit, 330, 510, 140, "показать весь граф");
-    LabelStatus->SetLeft(10);
-    LabelStatus->SetTop(538);
-
-    const auto field = [](TLabel* label, TEdit* edit, int left, int top, int labelWidth,
-                          const char* caption) {
-        label->SetCaption(caption);
-        label->SetLeft(left);
-        label->SetTop(top + 4);
-        edit->SetBounds(left + labelWidth, top, 90, 24);
-        label->SetFocusControl(edit);
-    };
-    field(LabelVertex, EditVertex, 10, 560, 70, "вершина №");
-    field(LabelX, EditX, 180, 560, 20, "x");
-    field(LabelY, EditY, 300, 560, 20, "y");
-    button(ButtonAddVertex, 10, 590, 160, "добавить вершину (x, y)");
-    button(ButtonMoveVertex, 175, 590, 170, "переместить вершину №");
-    button(ButtonDeleteVertex, 350, 590, 160, "удалить вершину №");
-    field(LabelFrom, EditFrom, 10, 622, 70, "ребро из");
-    field(LabelTo, EditTo, 180, 622, 20, "в");
-    button(ButtonToggleEdge, 300, 621, 210, "добавить или убрать ребро");
-    button(ButtonDeleteSelected, 10, 654, 200, "удалить выбранное (Delete)");
-
-    LabelVertices->SetCaption("вершины");
-    LabelVertices->SetBounds(540, 45, 100, 16);
-    ListVertices->SetBounds(540, 63, 360, 140);
-    ListVertices->SetColumns({"x", "y"});
-    LabelVertices->SetFocusControl(ListVertices);
-    LabelEdges->SetCaption("рёбра (записи файла)");
-    LabelEdges->SetBounds(540, 210, 200, 16);
-    ListEdges->SetBounds(540, 228, 360, 150);
-    ListEdges->SetColumns({"из", "в", "длина"});
-    LabelEdges->SetFocusControl(ListEdges);
-    LabelMatrix->SetCaption("матрица смежности окна Дейкстры");
-    LabelMatrix->SetBounds(540, 386, 300, 16);
-    StringGridMatrix->SetLeft(540);
-    StringGridMatrix->SetTop(404);
-    LabelMatrix->SetFocusControl(StringGridMatrix);
-
-    LabelCounts->SetLeft(540);
-    LabelCounts->SetTop(632);
-    LabelPreview->SetCaption("как нарисуют окна 800 × 600 (часть окна от x = 385, y = 18)");
-    LabelPreview->SetBounds(910, 16, 350, 16);
-    PaintBoxPreview->SetBounds(910, 40, PreviewWidth, PreviewHeight);
-    PaintBoxPreview->SetAccessibleName("рисунок графа, как его нарисуют окна");
-    PaintBoxPreview->SetCanvasSize(PreviewWindowWidth, PreviewWindowHeight);
-    PaintBoxPreview->SetViewOrigin(PreviewLeft, PreviewTop);
-    LabelWarnings->SetCaption("предупреждения");
-    LabelWarnings->SetBounds(910, 590, 200, 16);
-    ListWarnings->SetBounds(910, 608, 350, 76);
-    ListWarnings->SetColumns({"что скроет рисунок"});
-    LabelWarnings->SetFocusControl(ListWarnings);
-
-    ButtonNew->OnClick = [this] { ButtonNewClick(); };
-    ButtonOpen->OnClick = [this] { ButtonOpenClick(); };
-    ButtonSave->OnClick = [this] { ButtonSaveClick(); };
-    ButtonSaveAs->OnClick = [this] { ButtonSaveAsClick(); };
-    ButtonUndo->OnClick = [this] { ButtonUndoClick(); };
-    ButtonRedo->OnClick = [this] { ButtonRedoClick(); };
-    ButtonOpenInWindow->OnClick = [this] { ButtonOpenInWindowClick(); };
-    ButtonFit->OnClick = [this] { ButtonFitClick(); };
-    ButtonAddVertex->OnClick = [this] { ButtonAddVertexClick(); };
-    ButtonMoveVertex->OnClick = [this] { ButtonMoveVertexClick(); };
-    ButtonDeleteVertex->OnClick = [this] { ButtonDeleteVertexClick(); };
-    ButtonToggleEdge->OnClick = [this] { ButtonToggleEdgeClick(); };
-    ButtonDeleteSelected->OnClick = [this] { ButtonDeleteSelectedClick(); };
-    CheckBoxSnap->OnClick = [this] { PaintBoxEdit->Invalidate(); };
-    ListVertices->OnSelect = [this] { ListVerticesSelect(); };
-    ListEdges->OnSelect = [this] { ListEdgesSelect(); };
-    ListWarnings->OnSelect = [this] { ListWarningsSelect(); };
-    PaintBoxEdit->OnPaint = [this](TCanvas& canvas) { DrawEditArea(canvas); };
-    PaintBoxEdit->OnMouseDown = [this](int x, int y) { PaintBoxEditMouseDown(x, y); };
-    PaintBoxEdit->OnMouseMove = [this](int x, int y) { PaintBoxEditMouseMove(x, y); };
-    PaintBoxEdit->OnMouseUp = [this](int x, int y) { PaintBoxEditMouseUp(x, y); };
-    PaintBoxPreview->OnPaint = [this](TCanvas& canvas) { DrawPreview(canvas); };
+    Tools.ButtonNew->OnClick = [this] { ButtonNewClick(); };
+    Tools.ButtonOpen->OnClick = [this] { ButtonOpenClick(); };
+    Tools.ButtonSave->OnClick = [this] { ButtonSaveClick(); };
+    Tools.ButtonSaveAs->OnClick = [this] { ButtonSaveAsClick(); };
+    Tools.ButtonUndo->OnClick = [this] { ButtonUndoClick(); };
+    Tools.ButtonRedo->OnClick = [this] { ButtonRedoClick(); };
+    Tools.ComboBoxWindow->OnChange = [this] { ComboBoxWindowChange(); };
+    Tools.ButtonOpenInWindow->OnClick = [this] { ButtonOpenInWindowClick(); };
+    Drawing.ButtonFit->OnClick = [this] { ButtonFitClick(); };
+    Drawing.CheckBoxSnap->OnClick = [this] { Drawing.PaintBoxEdit->Invalidate(); };
+    Drawing.PaintBoxEdit->OnPaint = [this](TCanvas& canvas) { DrawEditArea(canvas); };
+    Drawing.PaintBoxEdit->OnMouseDown = [this](int x, int y) { PaintBoxEditMouseDown(x, y); };
+    Drawing.PaintBoxEdit->OnMouseMove = [this](int x, int y) { PaintBoxEditMouseMove(x, y); };
+    Drawing.PaintBoxEdit->OnMouseUp = [this](int x, int y) { PaintBoxEditMouseUp(x, y); };
+    Typed.ButtonAddVertex->OnClick = [this] { ButtonAddVertexClick(); };
+    Typed.ButtonMoveVertex->OnClick = [this] { ButtonMoveVertexClick(); };
+    Typed.ButtonDeleteVertex->OnClick = [this] { ButtonDeleteVertexClick(); };
+    Typed.ButtonToggleEdge->OnClick = [this] { ButtonToggleEdgeClick(); };
+    Typed.ButtonDeleteSelected->OnClick = [this] { ButtonDeleteSelectedClick(); };
+    Lists.ListVertices->OnSelect = [this] { ListVerticesSelect(); };
+    Lists.ListEdges->OnSelect = [this] { ListEdgesSelect(); };
+    Warned.ListWarnings->OnSelect = [this] { ListWarningsSelect(); };
+    Preview.PaintBoxPreview->OnPaint = [this](TCanvas& canvas) { DrawPreview(canvas); };
+    ScrollBarHorizontal->OnChange = [this] { LayOut(); };
+    ScrollBarVertical->OnChange = [this] { LayOut(); };
+    OnResize = [this] { FormResize(); };
+    OnMouseWheel = [this](int dx, int dy) { FormMouseWheel(dx, dy); };
+    OnFocusMoved = [this](const QRect& bounds) { FormFocusMoved(bounds); };
     OnCloseQuery = [this] { return FormCloseQuery(); };
 
+    AddShortcut("Ctrl+N", [this] { ButtonNewClick(); });
     AddShortcut("Ctrl+Z", [this] { ButtonUndoClick(); });
     AddShortcut("Ctrl+Y", [this] { ButtonRedoClick(); });
     AddShortcut("Ctrl+Shift+Z", [this] { ButtonRedoClick(); });
@@ -229,7 +91,11 @@ TGraphEditor::TGraphEditor() : TForm("GraphEditor") {
     AddShortcut("Del", [this] { ButtonDeleteSelectedClick(); });
     OnEscape = [this] { Select(0, 0); };
 
-    Fit();
+    SyncWindowChooser();
+    const LayoutSize preferred = PreferredEditorClient(PanelSizes());
+    SetBounds(Left(), Top(), preferred.width, preferred.height);
+    LayOut();
+    view_.Fit(document_.Graph());
     Refresh();
 }
 
@@ -238,75 +104,180 @@ TGraphEditor::~TGraphEditor() {
         Editor = nullptr;
 }
 
-std::pair<int, int> TGraphEditor::ToPixel(double x, double y) const {
-    return {ClampedPixel((x - view_.left) * view_.pixelsPerUnit),
-            ClampedPixel(EditAreaSize - (y - view_.bottom) * view_.pixelsPerUnit)};
+EditorPanelSizes TGraphEditor::PanelSizes() const {
+    EditorPanelSizes sizes;
+    sizes.toolbar = Tools.Sizes();
+    sizes.footer = Drawing.FooterSizes();
+    sizes.statusHeight = Drawing.StatusHeight();
+    sizes.typed = Typed.Sizes();
+    sizes.warningsHeight = EditorWarningsPanel::Height();
+    sizes.lists = EditorListsPanel::Size();
+    sizes.preview = EditorPreviewPanel::Size();
+    return sizes;
 }
 
-std::pair<double, double> TGraphEditor::ToFile(int px, int py) const {
-    return {view_.left + px / view_.pixelsPerUnit,
-            view_.bottom + (EditAreaSize - py) / view_.pixelsPerUnit};
-}
-
-std::pair<double, double> TGraphEditor::ClickedPoint(int px, int py) const {
-    const auto [x, y] = ToFile(px, py);
-    if (CheckBoxSnap->Checked())
-        return {std::round(x), std::round(y)};
-    // The coarsest power of ten finer than a pixel: a click then reads 3.5, not 3.4615384615.
-    const int digits = static_cast<int>(std::ceil(std::log10(view_.pixelsPerUnit)));
-    const double scale = std::pow(10.0, std::abs(digits));
-    const auto round = [&](double v) {
-        return digits >= 0 ? std::round(v * scale) / scale : std::round(v / scale) * scale;
-    };
-    return {round(x), round(y)};
-}
-
-void TGraphEditor::Fit() {
-    const EditorGraph& graph = document_.Graph();
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const EditorVertex& v : graph.vertices) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
+void TGraphEditor::PlaceOnScreen() {
+    const LayoutSize preferred = PreferredEditorClient(PanelSizes());
+    const int frameWidth = Width() - ClientWidth();
+    const int frameHeight = Height() - ClientHeight();
+    placedFrame_ = {frameWidth, frameHeight};
+    const QRect work = ScreenWorkArea();
+    int width = preferred.width + frameWidth;
+    int height = preferred.height + frameHeight;
+    if (!work.isEmpty()) {
+        width = std::min(width, work.width());
+        height = std::min(height, work.height());
+        SetBounds(work.left() + (work.width() - width) / 2,
+                  work.top() + (work.height() - height) / 2, width, height);
+    } else {
+        SetBounds(Left(), Top(), width, height);
     }
-    // Halved first, so that ranges near the double limit do not overflow.
-    double span = std::max({maxX / 2 - minX / 2, maxY / 2 - minY / 2, 5.0}) * 2;
-    const double margin = span * 0.08;
-    span += 2 * margin;
-    view_.pixelsPerUnit = EditAreaSize / span;
-    view_.left = minX / 2 + maxX / 2 - span / 2;
-    view_.bottom = minY / 2 + maxY / 2 - span / 2;
+    LayOut();
 }
 
-void TGraphEditor::RefitIfOutside() {
-    for (const EditorVertex& v : document_.Graph().vertices) {
-        const auto [px, py] = ToPixel(v.x, v.y);
-        if (px < 0 || py < 0 || px >= EditAreaSize || py >= EditAreaSize) {
-            Fit();
+void TGraphEditor::FormResize() {
+    const LayoutSize frame{Width() - ClientWidth(), Height() - ClientHeight()};
+    if (Visible() && !framed_ && frame != LayoutSize{}) {
+        framed_ = true;
+        // Sized before the window manager framed it: sized again for the frame it has.
+        if (frame != placedFrame_)
+            PlaceOnScreen();
+    }
+    LayOut();
+}
+
+void TGraphEditor::FormMouseWheel(int dx, int dy) {
+    // A notch moves the content by the height of a few rows of controls.
+    constexpr int Notch = 120;
+    constexpr int NotchPixels = 60;
+    // A turn with no sideways part scrolls sideways when only that bar is shown.
+    const bool sideways = dx != 0 || !ScrollBarVertical->Visible();
+    TScrollBar* bar = sideways ? ScrollBarHorizontal : ScrollBarVertical;
+    const int turn = dx != 0 ? dx : dy;
+    if (bar->Visible())
+        bar->SetPosition(bar->Position() - turn * NotchPixels / Notch);
+}
+
+void TGraphEditor::FormFocusMoved(const QRect& bounds) {
+    // Scrolled by as little as brings the control, with a margin, into the part shown.
+    const auto follow = [](TScrollBar* bar, int low, int high, int shown) {
+        if (!bar->Visible())
             return;
-        }
+        const int margin = EditorLayout::Margin;
+        if (low - margin < 0)
+            bar->SetPosition(bar->Position() + low - margin);
+        else if (high + margin > shown)
+            bar->SetPosition(bar->Position() + std::min(high + margin - shown, low - margin));
+    };
+    follow(ScrollBarHorizontal, bounds.left(), bounds.left() + bounds.width(),
+           ScrollBarVertical->Visible() ? ScrollBarVertical->Left() : ClientWidth());
+    follow(ScrollBarVertical, bounds.top(), bounds.top() + bounds.height(),
+           ScrollBarHorizontal->Visible() ? ScrollBarHorizontal->Top() : ClientHeight());
+}
+
+void TGraphEditor::LayOut() {
+    // Placing the scroll bars changes their positions, which lays out again.
+    if (laying_)
+        return;
+    laying_ = true;
+    const EditorPanelSizes sizes = PanelSizes();
+    LayoutSize client{ClientWidth(), ClientHeight()};
+    EditorLayout layout = LayOutEditor(sizes, client);
+    // A scroll bar takes room from the other direction, which may then need one too.
+    bool horizontal = false;
+    bool vertical = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        horizontal = layout.content.width > client.width;
+        vertical = layout.content.height > client.height;
+        client = {ClientWidth() - (vertical ? ScrollBarThickness : 0),
+                  ClientHeight() - (horizontal ? ScrollBarThickness : 0)};
+        layout = LayOutEditor(sizes, client);
     }
+    horizontal = layout.content.width > client.width;
+    vertical = layout.content.height > client.height;
+    ScrollBarHorizontal->SetVisible(horizontal);
+    ScrollBarVertical->SetVisible(vertical);
+    ScrollBarHorizontal->SetRange(std::max(0, layout.content.width - client.width), client.width);
+    ScrollBarVertical->SetRange(std::max(0, layout.content.height - client.height), client.height);
+    ScrollBarHorizontal->SetBounds(0, client.height, client.width, ScrollBarThickness);
+    ScrollBarVertical->SetBounds(client.width, 0, ScrollBarThickness, client.height);
+    const LayoutOffset offset{horizontal ? ScrollBarHorizontal->Position() : 0,
+                              vertical ? ScrollBarVertical->Position() : 0};
+
+    const bool areaResized = layout.area.width != view_.Width();
+    layout_ = layout;
+    Tools.Place(layout.toolbar, offset);
+    Drawing.Place(layout, offset);
+    Typed.Place(layout.typed, offset);
+    Lists.Place(layout.lists, offset);
+    Preview.Place(layout.preview, offset);
+    Warned.Place(layout.warnings, offset);
+    if (areaResized) {
+        view_.Resize(layout.area.width, layout.area.height);
+        view_.Fit(document_.Graph());
+        Drawing.PaintBoxEdit->Invalidate();
+    }
+    laying_ = false;
+}
+
+void TGraphEditor::SyncWindowChooser() {
+    std::vector<std::string> captions;
+    for (const GraphWindowTarget& target : GraphWindowTargets())
+        captions.push_back(target.caption);
+    TComboBox& chooser = *Tools.ComboBoxWindow;
+    if (chooser.Items() == captions)
+        return;
+    const std::string chosen = chooser.Text();
+    chooser.Clear();
+    for (const std::string& caption : captions)
+        chooser.AddItem(caption);
+    std::string shown = captions.empty() ? std::string() : captions.front();
+    for (const GraphWindowTarget& target : GraphWindowTargets())
+        if (target.rule == FirstChosenRule) {
+            shown = target.caption;
+            break;
+        }
+    if (std::find(captions.begin(), captions.end(), chosen) != captions.end())
+        shown = chosen;
+    chooser.SetText(shown);
+    if (Visible())
+        Refresh();
+}
+
+const GraphWindowTarget* TGraphEditor::ChosenTarget() const {
+    for (const GraphWindowTarget& target : GraphWindowTargets())
+        if (target.caption == Tools.ComboBoxWindow->Text())
+            return &target;
+    return nullptr;
+}
+
+WeightRule TGraphEditor::ChosenRule() const {
+    const GraphWindowTarget* target = ChosenTarget();
+    return target ? target->rule : FirstChosenRule;
+}
+
+ClickSnap TGraphEditor::Snap() const {
+    return Drawing.CheckBoxSnap->Checked() ? ClickSnap::WholeNumbers : ClickSnap::PixelPrecision;
 }
 
 void TGraphEditor::Select(int vertex, int edge) {
     selectedVertex_ = vertex;
     selectedEdge_ = edge;
-    ListVertices->SetSelected(vertex - 1);
-    ListEdges->SetSelected(edge - 1);
+    Lists.ListVertices->SetSelected(vertex - 1);
+    Lists.ListEdges->SetSelected(edge - 1);
     if (vertex > 0) {
         const EditorVertex& v = document_.Graph().Vertex(vertex);
-        EditVertex->SetText(IntToStr(vertex));
-        EditX->SetText(CoordinateText(v.x));
-        EditY->SetText(CoordinateText(v.y));
-        EditFrom->SetText(IntToStr(vertex));
+        Typed.EditVertex->SetText(IntToStr(vertex));
+        Typed.EditX->SetText(CoordinateText(v.x));
+        Typed.EditY->SetText(CoordinateText(v.y));
+        Typed.EditFrom->SetText(IntToStr(vertex));
     }
     if (edge > 0) {
         const GraphEdgeRecord& e = document_.Graph().edges[std::size_t(edge - 1)];
-        EditFrom->SetText(IntToStr(e.from));
-        EditTo->SetText(IntToStr(e.to));
+        Typed.EditFrom->SetText(IntToStr(e.from));
+        Typed.EditTo->SetText(IntToStr(e.to));
     }
-    PaintBoxEdit->Invalidate();
+    Drawing.PaintBoxEdit->Invalidate();
 }
 
 void TGraphEditor::Apply(EditResult result) {
@@ -325,24 +296,28 @@ void TGraphEditor::Refresh() {
         selectedVertex_ = 0;
     if (selectedEdge_ > graph.EdgeCount())
         selectedEdge_ = 0;
-    warnings_ = FindGraphWarnings(graph);
-    RefitIfOutside();
+    warnings_ = GroupGraphWarnings(graph, FindGraphWarnings(graph));
+    view_.FitIfOutside(graph);
     RefreshLists();
 
-    const std::optional<TGraphData> dijkstra = WindowGraph(graph, WeightRule::EuclideanEdges);
-    TGraphData shown;
-    if (dijkstra)
-        shown = *dijkstra;
-    FillMatrixGrid(*StringGridMatrix, shown);
-    LabelCounts->SetCaption("n = " + IntToStr(graph.VertexCount()) +
-                            ", m = " + IntToStr(graph.EdgeCount()));
+    const GraphWindowTarget* target = ChosenTarget();
+    const std::optional<TGraphData> read = WindowGraph(graph, ChosenRule());
+    FillMatrixGrid(*Lists.StringGridMatrix, read ? *read : TGraphData());
+    Lists.FitMatrix();
+    const std::string window = target ? "окна «" + target->caption + "»" : "окна";
+    Lists.LabelMatrix->SetCaption("матрица смежности " + window);
+    Preview.LabelPreview->SetCaption(
+        "рисунок " + window + " (800 × 600, от x = " + IntToStr(EditorPreviewPanel::ShownLeft) +
+        ", y = " + IntToStr(EditorPreviewPanel::ShownTop) + ")");
+    Lists.LabelCounts->SetCaption("n = " + IntToStr(graph.VertexCount()) +
+                                  ", m = " + IntToStr(graph.EdgeCount()));
 
-    ButtonUndo->SetEnabled(document_.CanUndo());
-    ButtonRedo->SetEnabled(document_.CanRedo());
+    Tools.ButtonUndo->SetEnabled(document_.CanUndo());
+    Tools.ButtonRedo->SetEnabled(document_.CanRedo());
     SetCaption(std::string("редактор графа") + (fileName_.empty() ? "" : " — " + fileName_) +
                (document_.Modified() ? " *" : ""));
-    PaintBoxEdit->Invalidate();
-    PaintBoxPreview->Invalidate();
+    Drawing.PaintBoxEdit->Invalidate();
+    Preview.PaintBoxPreview->Invalidate();
 }
 
 void TGraphEditor::RefreshLists() {
@@ -351,7 +326,7 @@ void TGraphEditor::RefreshLists() {
     std::vector<std::vector<std::string>> rows;
     for (const EditorVertex& v : graph.vertices)
         rows.push_back({CoordinateText(v.x), CoordinateText(v.y)});
-    ListVertices->SetRows(rows);
+    Lists.ListVertices->SetRows(rows);
     rows.clear();
     for (const GraphEdgeRecord& e : graph.edges) {
         const EditorVertex& a = graph.Vertex(e.from);
@@ -361,141 +336,113 @@ void TGraphEditor::RefreshLists() {
         const double length = static_cast<double>(std::sqrt(dx * dx + dy * dy));
         rows.push_back({IntToStr(e.from), IntToStr(e.to), FloatToStr(length, separator)});
     }
-    ListEdges->SetRows(rows);
+    Lists.ListEdges->SetRows(rows);
     rows.clear();
     for (const GraphWarning& warning : warnings_)
         rows.push_back({warning.text});
-    ListWarnings->SetRows(rows);
-    LabelWarnings->SetCaption(warnings_.empty()
-                                  ? "предупреждений нет"
-                                  : "предупреждения: " + IntToStr(int(warnings_.size())));
-    ListVertices->SetSelected(selectedVertex_ - 1);
-    ListEdges->SetSelected(selectedEdge_ - 1);
+    Warned.ListWarnings->SetRows(rows);
+    Warned.LabelWarnings->SetCaption(warnings_.empty()
+                                         ? "предупреждений нет"
+                                         : "предупреждения: " + IntToStr(int(warnings_.size())));
+    Lists.ListVertices->SetSelected(selectedVertex_ - 1);
+    Lists.ListEdges->SetSelected(selectedEdge_ - 1);
 }
 
 void TGraphEditor::DrawEditArea(TCanvas& canvas) {
     const EditorGraph& graph = document_.Graph();
-    // The whole numbers, where the grid is on and they stand far enough apart.
-    if (CheckBoxSnap->Checked() && view_.pixelsPerUnit >= 6) {
+    const int width = view_.Width();
+    const int height = view_.Height();
+    // The whole numbers, where the grid is on.
+    if (Snap() == ClickSnap::WholeNumbers) {
         canvas.SetPenColor(GridColour);
         canvas.SetPenWidth(1);
-        const double first = std::ceil(view_.left);
-        const double lowest = std::ceil(view_.bottom);
-        // At 6 pixels a unit or more, fewer than a hundred lines fit.
-        for (double x = first; ToPixel(x, 0).first < EditAreaSize && x < first + 100; x += 1) {
-            canvas.MoveTo(ToPixel(x, 0).first, 0);
-            canvas.LineTo(ToPixel(x, 0).first, EditAreaSize);
+        for (int column : view_.GridColumns()) {
+            canvas.MoveTo(column, 0);
+            canvas.LineTo(column, height);
         }
-        for (double y = lowest; ToPixel(0, y).second > 0 && y < lowest + 100; y += 1) {
-            canvas.MoveTo(0, ToPixel(0, y).second);
-            canvas.LineTo(EditAreaSize, ToPixel(0, y).second);
+        for (int row : view_.GridRows()) {
+            canvas.MoveTo(0, row);
+            canvas.LineTo(width, row);
         }
     }
-    const auto [ox, oy] = ToPixel(0, 0);
+    const AreaPixel origin = view_.ToPixel({0, 0});
     canvas.SetPenColor(clGray);
     canvas.SetPenWidth(1);
-    canvas.MoveTo(ox, 0);
-    canvas.LineTo(ox, EditAreaSize);
-    canvas.MoveTo(0, oy);
-    canvas.LineTo(EditAreaSize, oy);
-    canvas.TextOut(ox + 3, oy + 2, "0");
+    canvas.MoveTo(origin.x, 0);
+    canvas.LineTo(origin.x, height);
+    canvas.MoveTo(0, origin.y);
+    canvas.LineTo(width, origin.y);
+    canvas.TextOut(origin.x + 3, origin.y + 2, "0");
 
     const auto place = [&](int vertex) {
         if (dragging_ && vertex == pressedVertex_)
-            return std::pair{dragX_, dragY_};
-        const EditorVertex& v = graph.Vertex(vertex);
-        return ToPixel(v.x, v.y);
+            return drag_;
+        return view_.ToPixel(graph.Vertex(vertex));
     };
     for (int k = 1; k <= graph.EdgeCount(); ++k) {
         const GraphEdgeRecord& e = graph.edges[std::size_t(k - 1)];
         const bool selected = k == selectedEdge_;
         canvas.SetPenColor(selected ? SelectedColour : clBlack);
         canvas.SetPenWidth(selected ? 3 : 2);
-        const auto [ax, ay] = place(e.from);
-        const auto [bx, by] = place(e.to);
+        const AreaPixel a = place(e.from);
+        const AreaPixel b = place(e.to);
         if (e.from == e.to) {
-            canvas.Rectangle(ax - 8, ay - 8, ax + 8, ay + 8);
+            canvas.Rectangle(a.x - LoopHalf, a.y - LoopHalf, a.x + LoopHalf, a.y + LoopHalf);
             continue;
         }
-        canvas.MoveTo(ax, ay);
-        canvas.LineTo(bx, by);
+        canvas.MoveTo(a.x, a.y);
+        canvas.LineTo(b.x, b.y);
     }
 
     std::vector<bool> warned(std::size_t(graph.VertexCount() + 1));
     for (const GraphWarning& warning : warnings_)
         for (int v : warning.vertices)
             warned[std::size_t(v)] = true;
-    const int chosenWarning = ListWarnings->Selected();
+    const int chosenWarning = Warned.ListWarnings->Selected();
     if (chosenWarning >= 0 && chosenWarning < int(warnings_.size())) {
         canvas.SetPenColor(WarnedColour);
         canvas.SetPenWidth(2);
         for (int v : warnings_[std::size_t(chosenWarning)].vertices) {
-            const auto [x, y] = place(v);
-            canvas.Rectangle(x - 11, y - 11, x + 11, y + 11);
+            const AreaPixel at = place(v);
+            canvas.Rectangle(at.x - RingHalf, at.y - RingHalf, at.x + RingHalf, at.y + RingHalf);
         }
     }
     for (int i = 1; i <= graph.VertexCount(); ++i) {
-        const auto [x, y] = place(i);
+        const AreaPixel at = place(i);
         canvas.SetPenWidth(3);
         canvas.SetPenColor(i == selectedVertex_     ? SelectedColour
                            : warned[std::size_t(i)] ? WarnedColour
-                                                    : clBlue);
-        canvas.Rectangle(x - 4, y - 4, x + 4, y + 4);
-        canvas.TextOut(x + 6, y - 18, IntToStr(i));
+                                                    : VertexColour);
+        canvas.Rectangle(at.x - VertexHalf, at.y - VertexHalf, at.x + VertexHalf,
+                         at.y + VertexHalf);
+        canvas.TextOut(at.x + 6, at.y - 18, IntToStr(i));
     }
 }
 
 void TGraphEditor::DrawPreview(TCanvas& canvas) {
-    const std::optional<TGraphData> graph =
-        WindowGraph(document_.Graph(), WeightRule::EuclideanEdges);
+    const WeightRule rule = ChosenRule();
+    const std::optional<TGraphData> graph = WindowGraph(document_.Graph(), rule);
     if (!graph)
         return;
-    DrawGraphPicture(canvas, PreviewWindowWidth, PreviewWindowHeight, *graph,
-                     EdgeTest::DistanceMatch, VertexSquares::BlueWithRedStart, 0, preview_);
-}
-
-int TGraphEditor::VertexAt(int x, int y) const {
-    const EditorGraph& graph = document_.Graph();
-    // The last drawn is on top.
-    for (int i = graph.VertexCount(); i >= 1; --i) {
-        const auto [px, py] = ToPixel(graph.Vertex(i).x, graph.Vertex(i).y);
-        if (std::abs(px - x) <= VertexHitPixels && std::abs(py - y) <= VertexHitPixels)
-            return i;
-    }
-    return 0;
-}
-
-int TGraphEditor::EdgeAt(int x, int y) const {
-    const EditorGraph& graph = document_.Graph();
-    for (int k = graph.EdgeCount(); k >= 1; --k) {
-        const GraphEdgeRecord& e = graph.edges[std::size_t(k - 1)];
-        const auto [ax, ay] = ToPixel(graph.Vertex(e.from).x, graph.Vertex(e.from).y);
-        const auto [bx, by] = ToPixel(graph.Vertex(e.to).x, graph.Vertex(e.to).y);
-        if (SegmentDistance(x, y, ax, ay, bx, by) <= EdgeHitPixels)
-            return k;
-    }
-    return 0;
+    DrawGraphPicture(canvas, PreviewWindowWidth, PreviewWindowHeight, *graph, EdgeTestFor(rule),
+                     VertexSquares::BlueWithRedStart, 0, preview_);
 }
 
 void TGraphEditor::PaintBoxEditMouseDown(int x, int y) {
-    pressedVertex_ = VertexAt(x, y);
-    pressX_ = x;
-    pressY_ = y;
+    pressedVertex_ = view_.VertexAt(document_.Graph(), {x, y});
+    press_ = {x, y};
     dragging_ = false;
 }
 
 void TGraphEditor::PaintBoxEditMouseMove(int x, int y) {
     if (pressedVertex_ == 0)
         return;
-    if (!dragging_ && std::abs(x - pressX_) <= DragStartPixels &&
-        std::abs(y - pressY_) <= DragStartPixels)
+    if (!dragging_ && std::abs(x - press_.x) <= DragStartPixels &&
+        std::abs(y - press_.y) <= DragStartPixels)
         return;
     dragging_ = true;
-    const auto [fx, fy] = ClickedPoint(x, y);
-    const auto [px, py] = ToPixel(fx, fy);
-    dragX_ = px;
-    dragY_ = py;
-    PaintBoxEdit->Invalidate();
+    drag_ = view_.ToPixel(view_.ClickedPoint({x, y}, Snap()));
+    Drawing.PaintBoxEdit->Invalidate();
 }
 
 void TGraphEditor::PaintBoxEditMouseUp(int x, int y) {
@@ -503,36 +450,38 @@ void TGraphEditor::PaintBoxEditMouseUp(int x, int y) {
     pressedVertex_ = 0;
     if (dragging_) {
         dragging_ = false;
-        const auto [fx, fy] = ClickedPoint(x, y);
-        LabelStatus->SetCaption("вершина " + IntToStr(pressed) + " перемещена");
-        Apply(document_.MoveVertex(pressed, fx, fy));
+        const EditorVertex point = view_.ClickedPoint({x, y}, Snap());
+        Drawing.LabelStatus->SetCaption("вершина " + IntToStr(pressed) + " перемещена");
+        Apply(document_.MoveVertex(pressed, point.x, point.y));
         Select(pressed, 0);
         return;
     }
     if (pressed != 0) {
         if (selectedVertex_ == 0 || selectedVertex_ == pressed) {
             Select(selectedVertex_ == pressed ? 0 : pressed, 0);
-            LabelStatus->SetCaption(selectedVertex_ ? "выбрана вершина " + IntToStr(pressed) +
-                                                          ": щёлкните другую, чтобы соединить"
-                                                    : "");
+            Drawing.LabelStatus->SetCaption(selectedVertex_
+                                                ? "выбрана вершина " + IntToStr(pressed) +
+                                                      ": щёлкните другую, чтобы соединить"
+                                                : "");
             return;
         }
         const int from = selectedVertex_;
         Apply(document_.ToggleEdge(from, pressed));
-        LabelStatus->SetCaption("ребро " + IntToStr(from) + "–" + IntToStr(pressed));
+        Drawing.LabelStatus->SetCaption("ребро " + IntToStr(from) + "–" + IntToStr(pressed));
         Select(0, 0);
         return;
     }
-    if (const int edge = EdgeAt(x, y)) {
+    if (const int edge = view_.EdgeAt(document_.Graph(), {x, y})) {
         Select(0, edge);
-        LabelStatus->SetCaption("выбрано ребро " + IntToStr(edge) + ": Delete удалит его");
+        Drawing.LabelStatus->SetCaption("выбрано ребро " + IntToStr(edge) + ": Delete удалит его");
         return;
     }
-    const auto [fx, fy] = ClickedPoint(x, y);
-    const EditResult result = document_.AddVertex(fx, fy);
+    const EditorVertex point = view_.ClickedPoint({x, y}, Snap());
+    const EditResult result = document_.AddVertex(point.x, point.y);
     Apply(result);
     if (result == EditResult::Done) {
-        LabelStatus->SetCaption("добавлена вершина " + IntToStr(document_.Graph().VertexCount()));
+        Drawing.LabelStatus->SetCaption("добавлена вершина " +
+                                        IntToStr(document_.Graph().VertexCount()));
         Select(0, 0);
     }
 }
@@ -557,10 +506,10 @@ std::optional<int> TGraphEditor::TypedVertex(TEdit* edit, const char* what) {
 }
 
 std::optional<EditorVertex> TGraphEditor::TypedPoint() {
-    const std::optional<double> x = TypedReal(EditX, "x");
+    const std::optional<double> x = TypedReal(Typed.EditX, "x");
     if (!x)
         return std::nullopt;
-    const std::optional<double> y = TypedReal(EditY, "y");
+    const std::optional<double> y = TypedReal(Typed.EditY, "y");
     if (!y)
         return std::nullopt;
     return EditorVertex{*x, *y};
@@ -573,13 +522,14 @@ void TGraphEditor::ButtonAddVertexClick() {
     const EditResult result = document_.AddVertex(point->x, point->y);
     Apply(result);
     if (result == EditResult::Done) {
-        LabelStatus->SetCaption("добавлена вершина " + IntToStr(document_.Graph().VertexCount()));
+        Drawing.LabelStatus->SetCaption("добавлена вершина " +
+                                        IntToStr(document_.Graph().VertexCount()));
         Select(document_.Graph().VertexCount(), 0);
     }
 }
 
 void TGraphEditor::ButtonMoveVertexClick() {
-    const std::optional<int> vertex = TypedVertex(EditVertex, "вершина №");
+    const std::optional<int> vertex = TypedVertex(Typed.EditVertex, "вершина №");
     if (!vertex)
         return;
     const std::optional<EditorVertex> point = TypedPoint();
@@ -588,7 +538,7 @@ void TGraphEditor::ButtonMoveVertexClick() {
     const EditResult result = document_.MoveVertex(*vertex, point->x, point->y);
     Apply(result);
     if (result == EditResult::Done) {
-        LabelStatus->SetCaption("вершина " + IntToStr(*vertex) + " перемещена");
+        Drawing.LabelStatus->SetCaption("вершина " + IntToStr(*vertex) + " перемещена");
         Select(*vertex, 0);
     }
 }
@@ -597,29 +547,29 @@ void TGraphEditor::DeleteVertexNumbered(int vertex) {
     const EditResult result = document_.DeleteVertex(vertex);
     Apply(result);
     if (result == EditResult::Done) {
-        LabelStatus->SetCaption("вершина " + IntToStr(vertex) +
-                                " удалена; следующие номера уменьшились на 1");
+        Drawing.LabelStatus->SetCaption("вершина " + IntToStr(vertex) +
+                                        " удалена; следующие номера уменьшились на 1");
         Select(0, 0);
     }
 }
 
 void TGraphEditor::ButtonDeleteVertexClick() {
-    if (const std::optional<int> vertex = TypedVertex(EditVertex, "вершина №"))
+    if (const std::optional<int> vertex = TypedVertex(Typed.EditVertex, "вершина №"))
         DeleteVertexNumbered(*vertex);
 }
 
 void TGraphEditor::ButtonToggleEdgeClick() {
-    const std::optional<int> from = TypedVertex(EditFrom, "ребро из");
+    const std::optional<int> from = TypedVertex(Typed.EditFrom, "ребро из");
     if (!from)
         return;
-    const std::optional<int> to = TypedVertex(EditTo, "в");
+    const std::optional<int> to = TypedVertex(Typed.EditTo, "в");
     if (!to)
         return;
     const int before = document_.Graph().EdgeCount();
     const EditResult result = document_.ToggleEdge(*from, *to);
     Apply(result);
     if (result == EditResult::Done)
-        LabelStatus->SetCaption(
+        Drawing.LabelStatus->SetCaption(
             "ребро " + IntToStr(*from) + "–" + IntToStr(*to) +
             (document_.Graph().EdgeCount() > before ? " добавлено" : " убрано"));
 }
@@ -628,48 +578,56 @@ void TGraphEditor::ButtonDeleteSelectedClick() {
     if (selectedEdge_ > 0) {
         const int edge = selectedEdge_;
         Apply(document_.DeleteEdge(edge));
-        LabelStatus->SetCaption("ребро №" + IntToStr(edge) + " удалено");
+        Drawing.LabelStatus->SetCaption("ребро №" + IntToStr(edge) + " удалено");
         Select(0, 0);
     } else if (selectedVertex_ > 0) {
         DeleteVertexNumbered(selectedVertex_);
     } else {
-        LabelStatus->SetCaption("ничего не выбрано");
+        Drawing.LabelStatus->SetCaption("ничего не выбрано");
     }
 }
 
 void TGraphEditor::ButtonUndoClick() {
     if (document_.Undo()) {
-        LabelStatus->SetCaption("отменено");
+        Drawing.LabelStatus->SetCaption("отменено");
         Refresh();
     }
 }
 
 void TGraphEditor::ButtonRedoClick() {
     if (document_.Redo()) {
-        LabelStatus->SetCaption("возвращено");
+        Drawing.LabelStatus->SetCaption("возвращено");
         Refresh();
     }
 }
 
 void TGraphEditor::ButtonFitClick() {
-    Fit();
-    PaintBoxEdit->Invalidate();
+    view_.Fit(document_.Graph());
+    Drawing.PaintBoxEdit->Invalidate();
+}
+
+void TGraphEditor::ComboBoxWindowChange() {
+    Refresh();
 }
 
 void TGraphEditor::ListVerticesSelect() {
-    const int row = ListVertices->Selected();
+    const int row = Lists.ListVertices->Selected();
     if (row >= 0)
         Select(row + 1, 0);
 }
 
 void TGraphEditor::ListEdgesSelect() {
-    const int row = ListEdges->Selected();
+    const int row = Lists.ListEdges->Selected();
     if (row >= 0)
         Select(0, row + 1);
 }
 
 void TGraphEditor::ListWarningsSelect() {
-    PaintBoxEdit->Invalidate();
+    // A row that gathers many cases may be wider than the list: its tip shows it whole.
+    const int row = Warned.ListWarnings->Selected();
+    Warned.ListWarnings->SetHint(
+        row >= 0 && row < int(warnings_.size()) ? warnings_[std::size_t(row)].text : std::string());
+    Drawing.PaintBoxEdit->Invalidate();
 }
 
 TGraphEditor::Unsaved TGraphEditor::SettleUnsaved() {
@@ -684,11 +642,26 @@ TGraphEditor::Unsaved TGraphEditor::SettleUnsaved() {
     return answer == TModalResult::No ? Unsaved::Discarded : Unsaved::Kept;
 }
 
-bool TGraphEditor::OpenFile(const std::string& path) {
+void TGraphEditor::StartGraph(EditorGraph graph, const std::string& fileName,
+                              const std::string& status) {
+    document_.Replace(std::move(graph));
+    fileName_ = fileName;
+    selectedVertex_ = 0;
+    selectedEdge_ = 0;
+    view_.Fit(document_.Graph());
+    Drawing.LabelStatus->SetCaption(status);
+    Refresh();
+}
+
+bool TGraphEditor::OpenFile(const std::string& path, MissingFile missing) {
     if (path.empty())
         return true;
     if (SettleUnsaved() == Unsaved::Kept)
         return false;
+    if (missing == MissingFile::StartNew && IsMissing(path)) {
+        StartGraph({}, path, "новый файл: он появится, когда граф будет сохранён");
+        return true;
+    }
     const std::optional<std::string> bytes = LoadGraphFileBytes(path);
     std::variant<EditorGraph, GraphReadError> read =
         bytes ? ReadEditorGraph(*bytes)
@@ -699,26 +672,14 @@ bool TGraphEditor::OpenFile(const std::string& path) {
                    TMsgDlgButtons::OK);
         return false;
     }
-    document_.Replace(std::move(std::get<EditorGraph>(read)));
-    fileName_ = path;
-    selectedVertex_ = 0;
-    selectedEdge_ = 0;
-    Fit();
-    LabelStatus->SetCaption("файл открыт");
-    Refresh();
+    StartGraph(std::move(std::get<EditorGraph>(read)), path, "файл открыт");
     return true;
 }
 
 void TGraphEditor::ButtonNewClick() {
     if (SettleUnsaved() == Unsaved::Kept)
         return;
-    document_.Replace({});
-    fileName_.clear();
-    selectedVertex_ = 0;
-    selectedEdge_ = 0;
-    Fit();
-    LabelStatus->SetCaption("новый граф");
-    Refresh();
+    StartGraph({}, {}, "новый граф");
 }
 
 void TGraphEditor::ButtonOpenClick() {
@@ -736,14 +697,15 @@ bool TGraphEditor::SaveTo(const std::string& path) {
                    TMsgDlgButtons::OK);
         return false;
     }
-    if (!SaveGraphFile(path, WriteGraphFile(document_.Graph()))) {
-        MessageDlg("Не удалось записать файл " + path, TMsgDlgType::Information,
-                   TMsgDlgButtons::OK);
+    const SaveFailure failure = SaveGraphFile(path, WriteGraphFile(document_.Graph()));
+    if (failure != SaveFailure::None) {
+        MessageDlg("Не удалось записать файл " + path + ": " + SaveFailureText(failure),
+                   TMsgDlgType::Information, TMsgDlgButtons::OK);
         return false;
     }
     fileName_ = path;
     document_.MarkSaved();
-    LabelStatus->SetCaption("файл сохранён");
+    Drawing.LabelStatus->SetCaption("файл сохранён");
     Refresh();
     return true;
 }
@@ -762,12 +724,8 @@ bool TGraphEditor::ButtonSaveAsClick() {
 }
 
 void TGraphEditor::ButtonOpenInWindowClick() {
-    const GraphWindowChoice* choice = nullptr;
-    for (const GraphWindowChoice& c : WindowChoices)
-        if (ComboBoxWindow->Text() == c.name)
-            choice = &c;
-    TGraphWindow* window = choice ? choice->window() : nullptr;
-    if (!window) {
+    const GraphWindowTarget* target = ChosenTarget();
+    if (!target || !target->open) {
         MessageDlg("Выберите окно: поиск в ширину, в глубину, алгоритм Дейкстры или Краскала",
                    TMsgDlgType::Information, TMsgDlgButtons::OK);
         return;
@@ -779,45 +737,27 @@ void TGraphEditor::ButtonOpenInWindowClick() {
             !ButtonSaveClick())
             return;
     }
-    if (WindowOpener())
-        WindowOpener()(*window);
-    else
-        window->Show();
-    window->Edit1->SetText(fileName_);
-    window->Button1->Click();
+    target->open(fileName_);
 }
 
 bool TGraphEditor::FormCloseQuery() {
     return SettleUnsaved() != Unsaved::Kept;
 }
 
-TGraphEditor& OpenGraphEditor(const std::string& path) {
+TGraphEditor& OpenGraphEditor(const std::string& path, MissingFile missing) {
     if (!Editor) {
         Editor = new TGraphEditor();
         // Destroyed with the other windows, before Qt goes.
         if (TApplication* application = TApplication::Current())
             application->AdoptLater(Editor);
+        Editor->PlaceOnScreen();
     }
+    Editor->SyncWindowChooser();
     Editor->Show();
-    Editor->OpenFile(path);
+    Editor->OpenFile(path, missing);
     return *Editor;
 }
 
 TGraphEditor* GraphEditorIfMade() {
     return Editor;
-}
-
-void AddGraphEditorMenuItems() {
-    for (const GraphWindowChoice& choice : WindowChoices) {
-        TGraphWindow* window = choice.window();
-        TPopupMenu& menu = *window->PopupMenu();
-        if (!menu.Empty())
-            menu.AddSeparator();
-        menu.AddItem(EditGraphMenuItem, "Ctrl+E",
-                     [window] { OpenGraphEditor(window->Edit1->Text()); });
-    }
-}
-
-void SetGraphWindowOpener(std::function<void(TGraphWindow&)> opener) {
-    WindowOpener() = std::move(opener);
 }

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <xcb/xcb.h>
 
@@ -149,6 +150,17 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     form_->SyncCanvasSize();
     form_->SystemMovedOrResized();
+    if (form_->OnResize)
+        form_->OnResize();
+}
+
+void FormWindow::wheelEvent(QWheelEvent* event) {
+    if (!form_->OnMouseWheel) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    form_->OnMouseWheel(event->angleDelta().x(), event->angleDelta().y());
+    event->accept();
 }
 
 bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {

@@ -33,6 +33,7 @@ class FormWindow : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     // The window manager frames a window without moving it when it is placed with its frame in
     // mind: the frame's report arrives only as a property of the native window.
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;

@@ -40,3 +40,11 @@ bool TButton::CaptionFits() const {
                              .boundingRect(area, button_->CaptionFlags(), button_->Caption());
     return area.contains(needed);
 }
+
+int TButton::FittingWidth() const {
+    // Some room on each side of the caption, as a button's face usually leaves.
+    constexpr int Padding = 6;
+    const int bevel = button_->width() - button_->CaptionArea().width();
+    return QFontMetrics(button_->font()).horizontalAdvance(button_->Caption()) + bevel +
+           2 * Padding;
+}

@@ -22,6 +22,8 @@ class TButton : public TControl {
 
     // Whether the caption, laid out as it is painted, fits inside the button's face.
     bool CaptionFits() const;
+    // The narrowest width whose face holds the caption on one line.
+    int FittingWidth() const;
 
     std::function<void()> OnClick;
     // Runs when the button goes down (pressed by the mouse or by its key), before the click that

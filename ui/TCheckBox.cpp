@@ -24,3 +24,7 @@ bool TCheckBox::Checked() const {
 void TCheckBox::SetChecked(bool checked) {
     box_->setChecked(checked);
 }
+
+int TCheckBox::FittingWidth() const {
+    return box_->sizeHint().width();
+}

@@ -16,6 +16,8 @@ class TCheckBox : public TControl {
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
+    // The width that shows the box and its caption whole.
+    int FittingWidth() const;
     bool Checked() const;
     void SetChecked(bool checked);
 

@@ -134,12 +134,27 @@ TComboBox::~TComboBox() {
     ComboBoxes().erase(box_);
 }
 
+void TComboBox::SetStyle(TComboBoxStyle style) {
+    if (style == TComboBoxStyle::DropDownList)
+        box_->setEditable(false);
+}
+
+bool TComboBox::Editable() const {
+    return box_->isEditable();
+}
+
 std::string TComboBox::Text() const {
     return box_->currentText().toStdString();
 }
 
 void TComboBox::SetText(const std::string& text) {
     const QSignalBlocker blocker(box_);
+    if (!box_->isEditable()) {
+        // A list-only box shows one of its items, or none.
+        box_->setCurrentIndex(box_->findText(QString::fromStdString(text)));
+        SetAccessibleText(box_->currentText().toStdString());
+        return;
+    }
     box_->setCurrentIndex(-1);
     box_->setEditText(QString::fromStdString(text));
     SetAccessibleText(text);

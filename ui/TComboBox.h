@@ -11,6 +11,9 @@
 class QComboBox;
 class QObject;
 
+// Whether the box has a field the user can type in, or offers its items alone.
+enum class TComboBoxStyle { DropDown, DropDownList };
+
 // A drop-down list with an edit field. OnChange runs when the user picks an item (the same one
 // again included) or types into the field, never when the program sets, clears or fills it, and
 // not when the typing ends with Return or the focus leaving.
@@ -24,6 +27,9 @@ class TComboBox : public TControl {
     void Clear();
     void AddItem(const std::string& item);
     std::vector<std::string> Items() const;
+    // A new box has a field; DropDownList takes it away for good.
+    void SetStyle(TComboBoxStyle style);
+    bool Editable() const;
 
     // What a user does, for tests and scripted sessions: the same path as real input.
     void UserType(const std::string& text);

@@ -6,6 +6,7 @@
 #include "ui/TPopupMenu.h"
 #include "ui/TScreen.h"
 
+#include <QApplication>
 #include <QShortcut>
 #include <QWindow>
 
@@ -16,6 +17,12 @@ TForm::TForm(const std::string& name) : name_(name), window_(new FormWindow(this
     canvas_.OnChanged = [this](const QRect& area) { window_->update(area); };
     ApplyBounds();
     Screen().Register({}, this);
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QObject::connect(
+            application, &QApplication::focusChanged, window_, [this](QWidget*, QWidget* now) {
+                if (OnFocusMoved && now && window_->isAncestorOf(now))
+                    OnFocusMoved(QRect(now->mapTo(window_, QPoint(0, 0)), now->size()));
+            });
 }
 
 TForm::~TForm() {

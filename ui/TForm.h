@@ -82,6 +82,15 @@ class TForm {
     // Asked before the form closes, by the user or by code, and before the program ends while
     // the form is shown: false keeps it open (and the program running).
     std::function<bool()> OnCloseQuery;
+    // Runs when the client area has a new size: set by the program, by the user, or when the
+    // window manager's frame becomes known.
+    std::function<void()> OnResize;
+    // Runs when the mouse wheel turns over the form where no control takes the turn itself, with
+    // the turn in eighths of a degree (a notch is 120), positive away from the user and right.
+    std::function<void(int dx, int dy)> OnMouseWheel;
+    // Runs when the keyboard focus moves to a control of the form, with the control's bounds in
+    // the client area: a form that scrolls its content brings the control into view.
+    std::function<void(const QRect& bounds)> OnFocusMoved;
 
     // Runs the handler when the keys (in QKeySequence's text form, "Ctrl+Z") are pressed
     // anywhere in the form, unless the focused control uses them itself (Delete in an edit box).

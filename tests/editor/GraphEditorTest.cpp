@@ -4,6 +4,7 @@
 #include "algorithms/Unit12.h"
 #include "algorithms/Unit4.h"
 #include "editor/GraphFileWriter.h"
+#include "editor/GraphWindowTarget.h"
 #include "editor/TGraphEditor.h"
 #include "graph/GraphFile.h"
 #include "graph/GraphLayout.h"
@@ -18,9 +19,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -79,10 +82,34 @@ void Keys(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
 
 } // namespace
 
+// What the editor asked a graph window to open: the window, the file, and the file's bytes then.
+struct Opened {
+    std::string caption;
+    std::string file;
+    std::string bytes;
+    friend bool operator==(const Opened&, const Opened&) = default;
+};
+
 class GraphEditorTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;
+    std::vector<Opened> opened_;
+
+    // The four graph windows as the editor's chooser offers them, each recording what it is
+    // asked to open.
+    std::vector<GraphWindowTarget> Targets() {
+        std::vector<GraphWindowTarget> targets;
+        for (const auto& [caption, rule] :
+             {std::pair{"Поиск в ширину", WeightRule::UnitEdges},
+              std::pair{"Поиск в глубину", WeightRule::UnitEdges},
+              std::pair{"Алгоритм Дейкстры", WeightRule::EuclideanEdges},
+              std::pair{"Алгоритм Краскала", WeightRule::CompleteEuclidean}})
+            targets.push_back({caption, rule, [this, caption](const std::string& file) {
+                                   opened_.push_back({caption, file, FileBytes(file)});
+                               }});
+        return targets;
+    }
 
     std::string Path(const char* name) const {
         return QDir(folder_.path()).filePath(name).toStdString();
@@ -91,11 +118,13 @@ class GraphEditorTest : public QObject {
   private slots:
     void init() {
         windowset::ResetToMainMenu();
+        SetGraphWindowTargets(Targets());
+        opened_.clear();
         TGraphEditor& editor = Editor();
         // A new, empty graph, whatever the last test left unsaved.
         Dialogs().PlanAnswer(TModalResult::No);
         editor.ButtonNewClick();
-        editor.CheckBoxSnap->SetChecked(true);
+        editor.Drawing.CheckBoxSnap->SetChecked(true);
         editor.ButtonFitClick();
         Dialogs().Clear();
         // Keys reach the window that has the keyboard, as on a desktop.
@@ -110,10 +139,12 @@ class GraphEditorTest : public QObject {
         QCOMPARE(editor.Caption(), std::string("редактор графа"));
         QCOMPARE(&OpenGraphEditor(""), &editor);
         for (TButton* button :
-             {editor.ButtonNew, editor.ButtonOpen, editor.ButtonSave, editor.ButtonSaveAs,
-              editor.ButtonUndo, editor.ButtonRedo, editor.ButtonOpenInWindow, editor.ButtonFit,
-              editor.ButtonAddVertex, editor.ButtonMoveVertex, editor.ButtonDeleteVertex,
-              editor.ButtonToggleEdge, editor.ButtonDeleteSelected})
+             {editor.Tools.ButtonNew, editor.Tools.ButtonOpen, editor.Tools.ButtonSave,
+              editor.Tools.ButtonSaveAs, editor.Tools.ButtonUndo, editor.Tools.ButtonRedo,
+              editor.Tools.ButtonOpenInWindow, editor.Drawing.ButtonFit,
+              editor.Typed.ButtonAddVertex, editor.Typed.ButtonMoveVertex,
+              editor.Typed.ButtonDeleteVertex, editor.Typed.ButtonToggleEdge,
+              editor.Typed.ButtonDeleteSelected})
             QVERIFY2(button->CaptionFits(), button->Caption().c_str());
     }
 
@@ -124,7 +155,7 @@ class GraphEditorTest : public QObject {
 
     void everyEditByKeyboardAlone() {
         TGraphEditor& e = Editor();
-        QWidget* list = e.ListVertices->Widget();
+        QWidget* list = e.Lists.ListVertices->Widget();
         struct Step {
             const char* what;
             std::function<void()> keys;
@@ -133,36 +164,36 @@ class GraphEditorTest : public QObject {
         const std::vector<Step> steps = {
             {"add (1, 2)",
              [&] {
-                 Type(e.EditX, "1");
-                 Type(e.EditY, "2");
-                 Press(e.ButtonAddVertex);
+                 Type(e.Typed.EditX, "1");
+                 Type(e.Typed.EditY, "2");
+                 Press(e.Typed.ButtonAddVertex);
              },
              "1 0|1 2|"},
             {"add with an exponent and a decimal comma",
              [&] {
-                 Type(e.EditX, "-3.5e2");
-                 Type(e.EditY, "0,5");
-                 Press(e.ButtonAddVertex);
+                 Type(e.Typed.EditX, "-3.5e2");
+                 Type(e.Typed.EditY, "0,5");
+                 Press(e.Typed.ButtonAddVertex);
              },
              "2 0|1 2|-350 0.5|"},
             {"edge 1-2",
              [&] {
-                 Type(e.EditFrom, "1");
-                 Type(e.EditTo, "2");
-                 Press(e.ButtonToggleEdge);
+                 Type(e.Typed.EditFrom, "1");
+                 Type(e.Typed.EditTo, "2");
+                 Press(e.Typed.ButtonToggleEdge);
              },
              "2 1|1 2|-350 0.5|1 2|"},
             {"pick vertex 2 in the list and move it",
              [&] {
-                 ArrowTo(e.ListVertices, 1);
-                 Type(e.EditX, "4");
-                 Press(e.ButtonMoveVertex);
+                 ArrowTo(e.Lists.ListVertices, 1);
+                 Type(e.Typed.EditX, "4");
+                 Press(e.Typed.ButtonMoveVertex);
              },
              "2 1|1 2|4 0.5|1 2|"},
             {"pick the edge in its list and delete it",
              [&] {
-                 ArrowTo(e.ListEdges, 0);
-                 Keys(e.ListEdges->Widget(), Qt::Key_Delete);
+                 ArrowTo(e.Lists.ListEdges, 0);
+                 Keys(e.Lists.ListEdges->Widget(), Qt::Key_Delete);
              },
              "2 0|1 2|4 0.5|"},
             {"undo", [&] { Keys(list, Qt::Key_Z, Qt::ControlModifier); }, "2 1|1 2|4 0.5|1 2|"},
@@ -171,27 +202,27 @@ class GraphEditorTest : public QObject {
              "2 1|1 2|4 0.5|1 2|"},
             {"delete vertex 1 by number",
              [&] {
-                 Type(e.EditVertex, "1");
-                 Press(e.ButtonDeleteVertex);
+                 Type(e.Typed.EditVertex, "1");
+                 Press(e.Typed.ButtonDeleteVertex);
              },
              "1 0|4 0.5|"},
-            {"undo by its button", [&] { Press(e.ButtonUndo); }, "2 1|1 2|4 0.5|1 2|"},
+            {"undo by its button", [&] { Press(e.Tools.ButtonUndo); }, "2 1|1 2|4 0.5|1 2|"},
             {"a self-loop",
              [&] {
-                 Type(e.EditFrom, "2");
-                 Type(e.EditTo, "2");
-                 Press(e.ButtonToggleEdge);
+                 Type(e.Typed.EditFrom, "2");
+                 Type(e.Typed.EditTo, "2");
+                 Press(e.Typed.ButtonToggleEdge);
              },
              "2 2|1 2|4 0.5|1 2|2 2|"},
-            {"the same pair again removes it", [&] { Press(e.ButtonToggleEdge); },
+            {"the same pair again removes it", [&] { Press(e.Typed.ButtonToggleEdge); },
              "2 1|1 2|4 0.5|1 2|"},
             {"pick vertex 1 and press Delete",
              [&] {
-                 ArrowTo(e.ListVertices, 0);
+                 ArrowTo(e.Lists.ListVertices, 0);
                  Keys(list, Qt::Key_Delete);
              },
              "1 0|4 0.5|"},
-            {"redo after an edit does nothing", [&] { Press(e.ButtonRedo); }, "1 0|4 0.5|"},
+            {"redo after an edit does nothing", [&] { Press(e.Tools.ButtonRedo); }, "1 0|4 0.5|"},
         };
         for (const Step& step : steps) {
             step.keys();
@@ -200,8 +231,8 @@ class GraphEditorTest : public QObject {
         QVERIFY(Dialogs().MessageTexts().empty());
 
         // A text that is not a number is refused and changes nothing.
-        Type(e.EditX, "1..5");
-        Press(e.ButtonAddVertex);
+        Type(e.Typed.EditX, "1..5");
+        Press(e.Typed.ButtonAddVertex);
         QCOMPARE(Dialogs().MessageTexts(),
                  std::vector<std::string>{"«1..5» не является числом (x)"});
         QCOMPARE(Compact(e), std::string("1 0|4 0.5|"));
@@ -226,8 +257,8 @@ class GraphEditorTest : public QObject {
             const char* lastCell;
         };
         for (const Expected& expected :
-             {Expected{e.ListVertices, "вершины", {"x", "y"}, 2, "4"},
-              Expected{e.ListEdges, "рёбра (записи файла)", {"из", "в", "длина"}, 1, "5"}}) {
+             {Expected{e.Lists.ListVertices, "вершины", {"x", "y"}, 2, "4"},
+              Expected{e.Lists.ListEdges, "рёбра (записи файла)", {"из", "в", "длина"}, 1, "5"}}) {
             QAccessibleInterface* table =
                 QAccessible::queryAccessibleInterface(expected.list->Widget());
             QVERIFY(table);
@@ -249,10 +280,10 @@ class GraphEditorTest : public QObject {
 
     void mouseEditsOnTheArea() {
         TGraphEditor& e = Editor();
-        QWidget* area = e.PaintBoxEdit->Widget();
+        QWidget* area = e.Drawing.PaintBoxEdit->Widget();
         const auto at = [&](double x, double y) {
-            const auto [px, py] = e.ToPixel(x, y);
-            return QPoint(px, py);
+            const AreaPixel p = e.View().ToPixel({x, y});
+            return QPoint(p.x, p.y);
         };
         // A click near (2, 3) lands on it with the grid on; off the grid it keeps what a pixel
         // tells apart.
@@ -270,12 +301,12 @@ class GraphEditorTest : public QObject {
         QCOMPARE(Compact(e), std::string("2 0|2 3|5 1|"));
         e.ButtonUndoClick();
         // A drag moves the vertex in one step of the history.
-        const auto [fromX, fromY] = e.ToPixel(5, 1);
-        const auto [toX, toY] = e.ToPixel(6, -2);
-        e.PaintBoxEdit->UserPress(fromX, fromY);
-        e.PaintBoxEdit->UserDrag(fromX + 10, fromY);
-        e.PaintBoxEdit->UserDrag(toX, toY);
-        e.PaintBoxEdit->UserRelease(toX, toY);
+        const auto [fromX, fromY] = e.View().ToPixel({5, 1});
+        const auto [toX, toY] = e.View().ToPixel({6, -2});
+        e.Drawing.PaintBoxEdit->UserPress(fromX, fromY);
+        e.Drawing.PaintBoxEdit->UserDrag(fromX + 10, fromY);
+        e.Drawing.PaintBoxEdit->UserDrag(toX, toY);
+        e.Drawing.PaintBoxEdit->UserRelease(toX, toY);
         QCOMPARE(Compact(e), std::string("2 1|2 3|6 -2|1 2|"));
         e.ButtonUndoClick();
         QCOMPARE(Compact(e), std::string("2 1|2 3|5 1|1 2|"));
@@ -286,7 +317,7 @@ class GraphEditorTest : public QObject {
         QCOMPARE(Compact(e), std::string("2 0|2 3|5 1|"));
         // Off the grid, a click keeps the digits that a pixel tells apart (hundredths at some
         // 40 pixels a unit), and the vertex stands on the pixel clicked.
-        e.CheckBoxSnap->SetChecked(false);
+        e.Drawing.CheckBoxSnap->SetChecked(false);
         QTest::mouseClick(area, Qt::LeftButton, {}, at(1.5, 4.5));
         QCOMPARE(e.Document().Graph().VertexCount(), 3);
         const EditorVertex added = e.Document().Graph().Vertex(3);
@@ -302,9 +333,9 @@ class GraphEditorTest : public QObject {
             file += std::to_string(i % 10) + " " + std::to_string(i / 10) + "\n";
         WriteFile(Path("hundred.txt"), file);
         QVERIFY(e.OpenFile(Path("hundred.txt")));
-        Type(e.EditX, "50");
-        Type(e.EditY, "50");
-        Press(e.ButtonAddVertex);
+        Type(e.Typed.EditX, "50");
+        Type(e.Typed.EditY, "50");
+        Press(e.Typed.ButtonAddVertex);
         QCOMPARE(Dialogs().MessageTexts(),
                  std::vector<std::string>{
                      "В графе может быть не больше 100 вершин: окна не прочтут файл с большим "
@@ -339,7 +370,7 @@ class GraphEditorTest : public QObject {
         // Drawn where the layout says: the squares around the marks, the numbers above them.
         std::vector<std::array<int, 2>> squares;
         std::vector<std::array<int, 2>> numbers;
-        for (const TCanvasOp& op : e.PaintBoxPreview->Canvas()->Ops()) {
+        for (const TCanvasOp& op : e.Preview.PaintBoxPreview->Canvas()->Ops()) {
             if (op.kind == TCanvasOp::Kind::Rectangle)
                 squares.push_back({op.x1 + 2, op.y1 + 2});
             if (op.kind == TCanvasOp::Kind::Text)
@@ -351,42 +382,44 @@ class GraphEditorTest : public QObject {
         QCOMPARE(squares, marks);
         QCOMPARE(numbers, marks);
         // And on the screen: the box shows the window's part from (385, 18), the squares blue.
-        e.PaintBoxPreview->Widget()->repaint();
-        const QImage shot = e.PaintBoxPreview->Widget()->grab().toImage();
+        e.Preview.PaintBoxPreview->Widget()->repaint();
+        const QImage shot = e.Preview.PaintBoxPreview->Widget()->grab().toImage();
         for (const auto& [x, y] : marks)
             QCOMPARE(shot.pixelColor(x - 385 - 2, y - 18), QColor(Qt::blue));
-        QCOMPARE(e.LabelCounts->Caption(),
+        QCOMPARE(e.Lists.LabelCounts->Caption(),
                  "n = " + std::to_string(graph.n) + ", m = " + std::to_string(graph.m));
         // The matrix as the Dijkstra window shows it.
         for (int i = 1; i <= graph.n; ++i)
             for (int j = 1; j <= graph.n; ++j)
-                QVERIFY(e.StringGridMatrix->Cell(i, j) ==
-                        (graph.a[i][j] == NoEdgeValue ? "inf" : e.StringGridMatrix->Cell(i, j)));
+                QVERIFY(
+                    e.Lists.StringGridMatrix->Cell(i, j) ==
+                    (graph.a[i][j] == NoEdgeValue ? "inf" : e.Lists.StringGridMatrix->Cell(i, j)));
         if (graph.n == 6)
-            QCOMPARE(e.StringGridMatrix->Cell(1, 4), std::string("5"));
+            QCOMPARE(e.Lists.StringGridMatrix->Cell(1, 4), std::string("5"));
     }
 
     void warningsPointAtTheirVertices() {
         TGraphEditor& e = Editor();
         WriteFile(Path("warned.txt"), "3 2\n1 1\n3 3\n2 2\n1 3\n3 2\n");
         QVERIFY(e.OpenFile(Path("warned.txt")));
-        QCOMPARE(e.ListWarnings->RowCount(), 1);
-        QCOMPARE(e.ListWarnings->Cell(0, 0),
-                 std::string("вершина 3 на отрезке 1–2: рисунок скрывает её рёбра"));
-        QCOMPARE(e.LabelWarnings->Caption(), std::string("предупреждения: 1"));
+        QCOMPARE(e.Warned.ListWarnings->RowCount(), 1);
+        QCOMPARE(
+            e.Warned.ListWarnings->Cell(0, 0),
+            std::string("вершины 1, 3, 2 на одной прямой: рёбра 1–3 и 3–2 сольются в одну линию"));
+        QCOMPARE(e.Warned.LabelWarnings->Caption(), std::string("предупреждения: 1"));
         // Chosen, the warning rings its vertices on the editing area.
-        e.ListWarnings->UserSelect(0);
+        e.Warned.ListWarnings->UserSelect(0);
         int rings = 0;
-        for (const TCanvasOp& op : e.PaintBoxEdit->Canvas()->Ops())
+        for (const TCanvasOp& op : e.Drawing.PaintBoxEdit->Canvas()->Ops())
             rings += op.kind == TCanvasOp::Kind::Rectangle && op.x2 - op.x1 == 22;
         QCOMPARE(rings, 3);
         // Moving vertex 3 off the line clears it.
-        Type(e.EditVertex, "3");
-        Type(e.EditX, "2");
-        Type(e.EditY, "1");
-        Press(e.ButtonMoveVertex);
-        QCOMPARE(e.ListWarnings->RowCount(), 0);
-        QCOMPARE(e.LabelWarnings->Caption(), std::string("предупреждений нет"));
+        Type(e.Typed.EditVertex, "3");
+        Type(e.Typed.EditX, "2");
+        Type(e.Typed.EditY, "1");
+        Press(e.Typed.ButtonMoveVertex);
+        QCOMPARE(e.Warned.ListWarnings->RowCount(), 0);
+        QCOMPARE(e.Warned.LabelWarnings->Caption(), std::string("предупреждений нет"));
     }
 
     void aRefusedFileShowsTheReadersMessage_data() {
@@ -404,9 +437,9 @@ class GraphEditorTest : public QObject {
         QFETCH(QString, bytes);
         QFETCH(QString, message);
         TGraphEditor& e = Editor();
-        Type(e.EditX, "7");
-        Type(e.EditY, "7");
-        Press(e.ButtonAddVertex);
+        Type(e.Typed.EditX, "7");
+        Type(e.Typed.EditY, "7");
+        Press(e.Typed.ButtonAddVertex);
         e.ButtonSaveAsClick(); // cancelled: still unsaved
         const std::string path = Path("refused.txt");
         WriteFile(path, bytes.toStdString());
@@ -430,9 +463,9 @@ class GraphEditorTest : public QObject {
         WriteFile(path, original);
         QVERIFY(e.OpenFile(path));
         QCOMPARE(e.Caption(), "редактор графа — " + path);
-        Type(e.EditX, "1");
-        Type(e.EditY, "1");
-        Press(e.ButtonAddVertex);
+        Type(e.Typed.EditX, "1");
+        Type(e.Typed.EditY, "1");
+        Press(e.Typed.ButtonAddVertex);
         QCOMPARE(e.Caption(), "редактор графа — " + path + " *");
         // Editing writes nothing, there or anywhere else in the folder.
         QCOMPARE(FileBytes(path), original);
@@ -504,33 +537,232 @@ class GraphEditorTest : public QObject {
 
     void opensTheFileInTheChosenGraphWindow() {
         TGraphEditor& e = Editor();
-        WriteFile(Path("for-window.txt"), "3 2\n0 0\n3 0\n0 4\n1 2\n1 3\n");
-        QVERIFY(e.OpenFile(Path("for-window.txt")));
-        e.ComboBoxWindow->UserPick(0); // breadth-first search
+        const std::string path = Path("for-window.txt");
+        WriteFile(path, "3 2\n0 0\n3 0\n0 4\n1 2\n1 3\n");
+        QVERIFY(e.OpenFile(path));
+        e.Tools.ComboBoxWindow->UserPick(0);
         e.ButtonOpenInWindowClick();
-        QVERIFY(Form12->Visible());
-        QCOMPARE(Form12->Caption(), std::string("Поиск в ширину"));
-        QCOMPARE(Form12->Edit1->Text(), Path("for-window.txt"));
-        QCOMPARE(Form12->Graph().n, 3);
-        QCOMPARE(Screen().ActiveForm(), static_cast<TForm*>(Form12));
-        QCOMPARE(Form12->Graph().a[1][3], 1.0);
+        QCOMPARE(opened_, (std::vector<Opened>{{"Поиск в ширину", path, FileBytes(path)}}));
+        QVERIFY(Dialogs().MessageTexts().empty());
 
-        // With unsaved changes it asks first; No leaves the window as it was.
-        Type(e.EditX, "9");
-        Type(e.EditY, "9");
-        Press(e.ButtonAddVertex);
-        e.ComboBoxWindow->UserPick(2); // Dijkstra
+        // With unsaved changes it asks first; No opens nothing.
+        Type(e.Typed.EditX, "9");
+        Type(e.Typed.EditY, "9");
+        Press(e.Typed.ButtonAddVertex);
+        e.Tools.ComboBoxWindow->UserPick(3);
         Dialogs().Clear();
         e.ButtonOpenInWindowClick();
         QCOMPARE(Dialogs().MessageTexts(),
                  std::vector<std::string>{"Окно читает граф из файла. Сохранить граф сейчас?"});
-        QVERIFY(!Form4->Visible());
+        QCOMPARE(opened_.size(), std::size_t(1));
         // Yes saves it, then the window reads it.
         Dialogs().PlanAnswer(TModalResult::Yes);
         e.ButtonOpenInWindowClick();
-        QVERIFY(Form4->Visible());
-        QCOMPARE(Form4->Graph().n, 4);
-        QCOMPARE(Form4->Graph().a[1][2], 3.0);
+        QCOMPARE(opened_.back(),
+                 (Opened{"Алгоритм Краскала", path, "4 2\n0 0\n3 0\n0 4\n9 9\n1 2\n1 3\n"}));
+    }
+
+    void theChooserOffersTheWindowsAndTakesNoTyping() {
+        TGraphEditor& e = Editor();
+        QCOMPARE(e.Tools.ComboBoxWindow->Items(),
+                 (std::vector<std::string>{"Поиск в ширину", "Поиск в глубину", "Алгоритм Дейкстры",
+                                           "Алгоритм Краскала"}));
+        QVERIFY(!e.Tools.ComboBoxWindow->Editable());
+        // Typing picks an item by its first letters at most; it never makes a text of its own.
+        e.Tools.ComboBoxWindow->Widget()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(e.Tools.ComboBoxWindow->Widget(), "xyz");
+        const std::vector<std::string> items = e.Tools.ComboBoxWindow->Items();
+        QVERIFY(std::find(items.begin(), items.end(), e.Tools.ComboBoxWindow->Text()) !=
+                items.end());
+    }
+
+    void previewAndMatrixFollowTheChosenWindow_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("cell12");
+        QTest::addColumn<QString>("cell13");
+        QTest::addColumn<int>("edgeLines");
+        // A triangle's points with one edge: the search windows see 1 for it and 0 elsewhere, the
+        // Dijkstra window its length and inf elsewhere, the spanning tree window every ordered
+        // pair, each vertex with itself included.
+        QTest::newRow("breadth-first") << 0 << "Поиск в ширину"
+                                       << "1"
+                                       << "0" << 2;
+        QTest::newRow("depth-first") << 1 << "Поиск в глубину"
+                                     << "1"
+                                     << "0" << 2;
+        QTest::newRow("Dijkstra") << 2 << "Алгоритм Дейкстры"
+                                  << "3"
+                                  << "inf" << 2;
+        QTest::newRow("Kruskal") << 3 << "Алгоритм Краскала"
+                                 << "3"
+                                 << "4" << 9;
+    }
+
+    void previewAndMatrixFollowTheChosenWindow() {
+        QFETCH(int, window);
+        QFETCH(QString, caption);
+        QFETCH(QString, cell12);
+        QFETCH(QString, cell13);
+        QFETCH(int, edgeLines);
+        TGraphEditor& e = Editor();
+        WriteFile(Path("rule.txt"), "3 1\n0 0\n3 0\n0 4\n1 2\n");
+        QVERIFY(e.OpenFile(Path("rule.txt")));
+        e.Tools.ComboBoxWindow->UserPick(window);
+        QCOMPARE(e.Lists.StringGridMatrix->Cell(1, 2), cell12.toStdString());
+        QCOMPARE(e.Lists.StringGridMatrix->Cell(1, 3), cell13.toStdString());
+        QCOMPARE(e.Lists.LabelMatrix->Caption(),
+                 "матрица смежности окна «" + caption.toStdString() + "»");
+        // The preview's lines: the two axes, then the edges as that window draws them.
+        int lines = 0;
+        for (const TCanvasOp& op : e.Preview.PaintBoxPreview->Canvas()->Ops())
+            lines += op.kind == TCanvasOp::Kind::Line;
+        QCOMPARE(lines - 2, edgeLines);
+    }
+
+    void aNewNameOpensAnEmptyGraphToBeSavedUnderIt() {
+        const std::string path = Path("new graph.txt");
+        TGraphEditor& e = OpenGraphEditor(path, MissingFile::StartNew);
+        QVERIFY(Dialogs().MessageTexts().empty());
+        QCOMPARE(e.FileName(), path);
+        QCOMPARE(e.Document().Graph().VertexCount(), 0);
+        QCOMPARE(e.Caption(), "редактор графа — " + path);
+        QVERIFY(!QFile::exists(QString::fromStdString(path)));
+        Type(e.Typed.EditX, "1");
+        Type(e.Typed.EditY, "2");
+        Press(e.Typed.ButtonAddVertex);
+        // Ctrl+S saves under that name without asking for one.
+        Keys(e.Lists.ListVertices->Widget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FileBytes(path), std::string("1 0\n1 2\n"));
+        QVERIFY(Dialogs().MessageTexts().empty());
+        // From a graph window's menu a missing file is still refused.
+        Dialogs().Clear();
+        QVERIFY(!e.OpenFile(Path("missing.txt")));
+        QCOMPARE(e.FileName(), path);
+    }
+
+    void ctrlNStartsANewGraphAfterAsking() {
+        TGraphEditor& e = Editor();
+        Type(e.Typed.EditX, "1");
+        Type(e.Typed.EditY, "1");
+        Press(e.Typed.ButtonAddVertex);
+        Dialogs().PlanAnswer(TModalResult::Cancel);
+        Keys(e.Lists.ListVertices->Widget(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Dialogs().Records().size(), std::size_t(1));
+        QCOMPARE(e.Document().Graph().VertexCount(), 1);
+        Dialogs().PlanAnswer(TModalResult::No);
+        Keys(e.Typed.EditX->Widget(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(e.Document().Graph().VertexCount(), 0);
+        QCOMPARE(e.Drawing.LabelStatus->Caption(), std::string("новый граф"));
+    }
+
+    void aFailedSaveSaysWhy() {
+        TGraphEditor& e = Editor();
+        Type(e.Typed.EditX, "1");
+        Type(e.Typed.EditY, "1");
+        Press(e.Typed.ButtonAddVertex);
+        QVERIFY(QDir(folder_.path()).mkpath("folder.txt"));
+        struct Case {
+            std::string path;
+            std::string why;
+        };
+        for (const Case& c : {Case{Path("folder.txt"), "это имя папки, а не файла"},
+                              Case{Path("no such folder/graph.txt"), "нет такой папки"}}) {
+            Dialogs().Clear();
+            Dialogs().PlanFileName(c.path);
+            QVERIFY(!e.ButtonSaveAsClick());
+            QCOMPARE(Dialogs().MessageTexts(),
+                     std::vector<std::string>{"Не удалось записать файл " + c.path + ": " + c.why});
+            QVERIFY(e.Document().Modified());
+        }
+    }
+
+    void theWindowFitsItsScreenAndScrollsWhereItMust_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("1280 × 1024") << 1280 << 1024 << false;
+        QTest::newRow("1024 × 768") << 1024 << 768 << false;
+        QTest::newRow("800 × 600") << 800 << 600 << true;
+    }
+
+    void theWindowFitsItsScreenAndScrollsWhereItMust() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, scrolls);
+        TGraphEditor& e = Editor();
+        e.SetBounds(0, 0, width, height);
+        QCOMPARE(e.ScrollBarVertical->Visible() || e.ScrollBarHorizontal->Visible(), scrolls);
+        const QRect client(0, 0, e.ClientWidth(), e.ClientHeight());
+        const auto shown = [&](TControl* control) {
+            return client.contains(
+                QRect(control->Left(), control->Top(), control->Width(), control->Height()));
+        };
+        const std::vector<TControl*> far = {e.Warned.PaintBoxLegend, e.Preview.PaintBoxPreview,
+                                            e.Tools.ButtonOpenInWindow, e.Lists.LabelCounts};
+        for (TControl* control : far)
+            QVERIFY2(shown(control) || scrolls, control->Name().c_str());
+        if (scrolls) {
+            // Each of them lies in what the scroll bars reach, and fits in the window.
+            const QRect view(0, 0, client.width() - (e.ScrollBarVertical->Visible() ? 16 : 0),
+                             client.height() - (e.ScrollBarHorizontal->Visible() ? 16 : 0));
+            const QRect reach(0, 0, view.width() + e.ScrollBarHorizontal->Max(),
+                              view.height() + e.ScrollBarVertical->Max());
+            for (TControl* control : far) {
+                const QRect bounds(control->Left(), control->Top(), control->Width(),
+                                   control->Height());
+                QVERIFY2(reach.contains(bounds) && bounds.width() <= view.width() &&
+                             bounds.height() <= view.height(),
+                         control->Name().c_str());
+            }
+            // Scrolled, the controls move with the content; the wheel over the window scrolls.
+            const int top = e.Preview.PaintBoxPreview->Top();
+            e.ScrollBarVertical->SetPosition(e.ScrollBarVertical->Max());
+            QCOMPARE(e.Preview.PaintBoxPreview->Top(), top - e.ScrollBarVertical->Max());
+            e.ScrollBarVertical->SetPosition(0);
+            QWidget* window = e.ClientWidget();
+            const QPoint inside(5, 5);
+            QWheelEvent wheel(inside, window->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(window, &wheel);
+            QVERIFY(e.ScrollBarVertical->Position() > 0);
+            QCOMPARE(e.Preview.PaintBoxPreview->Top(), top - e.ScrollBarVertical->Position());
+            e.ScrollBarVertical->SetPosition(0);
+            // The keyboard's focus brings its control into view, and back.
+            for (TControl* control : {static_cast<TControl*>(e.Warned.ListWarnings),
+                                      static_cast<TControl*>(e.Tools.ButtonNew)}) {
+                control->Widget()->setFocus(Qt::TabFocusReason);
+                QVERIFY2(view.contains(QRect(control->Left(), control->Top(), control->Width(),
+                                             control->Height())),
+                         control->Name().c_str());
+            }
+        }
+        // Mouse edits land where the view says, wherever the area now stands.
+        QTest::mouseClick(e.Drawing.PaintBoxEdit->Widget(), Qt::LeftButton, {},
+                          QPoint(e.View().ToPixel({1, 1}).x, e.View().ToPixel({1, 1}).y));
+        QCOMPARE(Compact(e), std::string("1 0|1 1|"));
+    }
+
+    void aGraphAcrossTheWholeRangeIsShownAndEdited() {
+        TGraphEditor& e = Editor();
+        WriteFile(Path("huge.txt"), "2 1\n-1e308 -1e308\n1e308 1e308\n1 2\n");
+        QVERIFY(e.OpenFile(Path("huge.txt")));
+        const EditorView& view = e.View();
+        for (int i = 1; i <= 2; ++i)
+            QVERIFY(view.Shows(view.ToPixel(e.Document().Graph().Vertex(i))));
+        // A click on empty space adds a finite vertex; a drag moves one within the range.
+        e.Drawing.CheckBoxSnap->SetChecked(false);
+        QTest::mouseClick(e.Drawing.PaintBoxEdit->Widget(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(e.Document().Graph().VertexCount(), 3);
+        const EditorVertex added = e.Document().Graph().Vertex(3);
+        QVERIFY(std::isfinite(added.x) && std::isfinite(added.y));
+        const AreaPixel from = view.ToPixel(e.Document().Graph().Vertex(2));
+        e.Drawing.PaintBoxEdit->UserPress(from.x, from.y);
+        e.Drawing.PaintBoxEdit->UserDrag(from.x - 30, from.y + 30);
+        e.Drawing.PaintBoxEdit->UserRelease(from.x - 30, from.y + 30);
+        const EditorVertex moved = e.Document().Graph().Vertex(2);
+        QVERIFY(std::isfinite(moved.x) && moved.x < 1e308);
+        QVERIFY(Dialogs().MessageTexts().empty());
     }
 };
 

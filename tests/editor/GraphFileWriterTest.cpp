@@ -14,7 +14,12 @@
 #include <limits>
 #include <random>
 
+#include <cerrno>
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -146,12 +151,12 @@ TEST(GraphFileWriter, LayoutOfTheFile) {
 }
 
 // Saving over what a teacher's folder may already hold at the name.
-enum class Before { Nothing, FileOfMode0640, LinkToFile, Folder };
+enum class Before { Nothing, FileOfMode0640, LinkToFile, DanglingLink, LinkLoop, Folder, NoFolder };
 
 struct SaveCase {
     const char* name;
     Before before;
-    bool saved;
+    SaveFailure failure;
     // What the name is afterwards, and the mode of the file holding the text (0: no file).
     bool link;
     unsigned mode;
@@ -161,25 +166,36 @@ std::ostream& operator<<(std::ostream& out, const SaveCase& c) {
     return out << c.name;
 }
 
-class SaveGraphFileTest : public testing::TestWithParam<SaveCase> {
-  protected:
-    void SetUp() override {
-        mask_ = ::umask(022);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("dstutor-save-" + std::to_string(::getpid()) + "-" + GetParam().name);
+// A folder of its own for each test, and the umask that the expected modes assume.
+class SaveFolder {
+  public:
+    explicit SaveFolder(const std::string& name)
+        : mask_(::umask(022)),
+          folder_(std::filesystem::temp_directory_path() /
+                  ("dstutor-save-" + std::to_string(::getpid()) + "-" + name)) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
-    void TearDown() override {
+    ~SaveFolder() {
         std::filesystem::remove_all(folder_);
         ::umask(mask_);
     }
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    const std::filesystem::path& Path() const { return folder_; }
+
+  private:
+    mode_t mask_;
     std::filesystem::path folder_;
-    mode_t mask_ = 0;
+};
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SaveGraphFileTest : public testing::TestWithParam<SaveCase> {
+  protected:
+    SaveFolder saveFolder_{GetParam().name};
+    const std::filesystem::path& folder_ = saveFolder_.Path();
 };
 
 TEST_P(SaveGraphFileTest, ReplacesOnlyTheFileAndKeepsWhatItWas) {
@@ -200,16 +216,33 @@ TEST_P(SaveGraphFileTest, ReplacesOnlyTheFileAndKeepsWhatItWas) {
         ::chmod(target.c_str(), 0604);
         std::filesystem::create_symlink("real.txt", name);
         break;
+    case Before::DanglingLink:
+        std::filesystem::create_symlink("real.txt", name);
+        break;
+    case Before::LinkLoop:
+        std::filesystem::create_symlink("graph.txt", name);
+        break;
     case Before::Folder:
         std::filesystem::create_directory(name);
         break;
+    case Before::NoFolder:
+        std::filesystem::remove_all(folder_);
+        break;
     }
     const std::string text = "2 1\n0 0\n3 4\n1 2\n";
-    const bool saved = SaveGraphFile(name.string(), text);
-    EXPECT_EQ(saved, c.saved);
+    EXPECT_EQ(SaveGraphFile(name.string(), text), c.failure);
+    const bool saved = c.failure == SaveFailure::None;
     EXPECT_EQ(std::filesystem::is_symlink(name), c.link);
+    if (c.before == Before::NoFolder) {
+        EXPECT_FALSE(std::filesystem::exists(folder_));
+        return;
+    }
+    if (c.before == Before::LinkLoop) {
+        EXPECT_EQ(std::filesystem::read_symlink(name), "graph.txt");
+        return;
+    }
     if (c.mode != 0) {
-        EXPECT_EQ(Read(name), c.saved ? text : old);
+        EXPECT_EQ(Read(name), saved ? text : old);
         struct stat status {};
         ASSERT_EQ(::stat(name.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, c.mode);
@@ -220,15 +253,93 @@ TEST_P(SaveGraphFileTest, ReplacesOnlyTheFileAndKeepsWhatItWas) {
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_))
         ++entries;
-    EXPECT_EQ(entries, c.before == Before::LinkToFile ? 2u : 1u);
+    EXPECT_EQ(entries, c.link ? 2u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saving, SaveGraphFileTest,
-                         testing::Values(SaveCase{"new", Before::Nothing, true, false, 0644},
-                                         SaveCase{"again", Before::FileOfMode0640, true, false,
-                                                  0640},
-                                         SaveCase{"link", Before::LinkToFile, true, true, 0604},
-                                         SaveCase{"folder", Before::Folder, false, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Saving, SaveGraphFileTest,
+    testing::Values(SaveCase{"new", Before::Nothing, SaveFailure::None, false, 0644},
+                    SaveCase{"again", Before::FileOfMode0640, SaveFailure::None, false, 0640},
+                    SaveCase{"link", Before::LinkToFile, SaveFailure::None, true, 0604},
+                    SaveCase{"dangling_link", Before::DanglingLink, SaveFailure::None, true, 0644},
+                    SaveCase{"link_loop", Before::LinkLoop, SaveFailure::LinkLoop, true, 0},
+                    SaveCase{"folder", Before::Folder, SaveFailure::IsFolder, false, 0},
+                    SaveCase{"no_folder", Before::NoFolder, SaveFailure::NoFolder, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save cut off after naming its temporary file leaves "NAME.PID.tmp"; the next save of that
+// file removes those of ended processes, and leaves a running one's and other files alone.
+TEST(SaveGraphFile, TheNextSaveRemovesWhatACutOffSaveLeft) {
+    const SaveFolder saveFolder("stale");
+    const std::filesystem::path& folder_ = saveFolder.Path();
+    const std::filesystem::path name = folder_ / "graph.txt";
+    pid_t ended = 0;
+    for (pid_t pid = 4000000; pid > 1 && ended == 0; --pid)
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            ended = pid;
+    ASSERT_NE(ended, 0);
+    const std::string stale = name.string() + "." + std::to_string(ended) + ".tmp";
+    const std::string running = name.string() + ".1.tmp";
+    const std::string other = (folder_ / "other.txt.").string() + std::to_string(ended) + ".tmp";
+    for (const std::string& file : {stale, running, other})
+        std::ofstream(file) << "2 0\n";
+    EXPECT_EQ(SaveGraphFile(name.string(), "1 0\n0 0\n"), SaveFailure::None);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_EQ(Read(name), "1 0\n0 0\n");
+}
+
+// A save killed in the middle of its write (here by the file size limit, whose signal ends the
+// process as any kill would) leaves the old file whole and nothing beside it.
+TEST(SaveGraphFile, ASaveKilledMidwayLeavesNothingBehind) {
+    const SaveFolder saveFolder("killed");
+    const std::filesystem::path name = saveFolder.Path() / "graph.txt";
+    std::ofstream(name) << "1 0\n0 0\n";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit size{1000, 1000};
+        const rlimit core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        SaveGraphFile(name.string(), std::string(100000, '7'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(Read(name), "1 0\n0 0\n");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"graph.txt"});
+}
+
+TEST(SaveFailure, EachCauseTellsTheUserWhatToMend) {
+    struct Case {
+        int error;
+        SaveFailure failure;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{EACCES, SaveFailure::NoPermission,
+                  "нет прав на запись в эту папку или в этот файл"},
+             Case{EPERM, SaveFailure::NoPermission,
+                  "нет прав на запись в эту папку или в этот файл"},
+             Case{ENOSPC, SaveFailure::NoSpace, "на диске нет места"},
+             Case{EDQUOT, SaveFailure::NoSpace, "на диске нет места"},
+             Case{EISDIR, SaveFailure::IsFolder, "это имя папки, а не файла"},
+             Case{ENOENT, SaveFailure::NoFolder, "нет такой папки"},
+             Case{EROFS, SaveFailure::ReadOnlyDisk, "диск доступен только для чтения"},
+             Case{ELOOP, SaveFailure::LinkLoop, "ссылки на файл ведут по кругу"},
+             Case{EIO, SaveFailure::Other, "ошибка записи"},
+         }) {
+        EXPECT_EQ(SaveFailureOf(c.error), c.failure) << c.error;
+        EXPECT_EQ(SaveFailureText(c.failure), c.text) << c.error;
+    }
+    EXPECT_EQ(SaveFailureOf(0), SaveFailure::None);
+}
 
 } // namespace

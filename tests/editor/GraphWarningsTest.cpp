@@ -126,18 +126,86 @@ TEST_P(GraphWarningSample, ShowsWhatThePictureHides) {
 INSTANTIATE_TEST_SUITE_P(Samples, GraphWarningSample, testing::ValuesIn(Samples),
                          [](const auto& info) { return TestName(info.param.name); });
 
-TEST(GraphWarnings, TextsNameTheVertices) {
-    const auto read = ReadEditorGraph("4 4\n0 0\n3 4\n9 12\n3 4\n1 2\n2 3\n1 1\n1 1\n");
-    const auto& graph = std::get<EditorGraph>(read);
-    std::vector<std::string> texts;
-    for (const GraphWarning& warning : FindGraphWarnings(graph))
-        texts.push_back(warning.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "вершины 2, 4 в одной точке рисунка",
-                         "вершина 2 на отрезке 1–3: рисунок скрывает её рёбра",
-                         "петля у вершины 1: на рисунке не видна",
-                         "ребро 1–1 записано 2 раза",
-                     }));
+TEST(GraphWarnings, TextsSayWhatTheStudentWillSee) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : {
+             Case{"4 4\n0 0\n3 4\n9 12\n3 4\n1 2\n2 3\n1 1\n1 1\n",
+                  {
+                      "вершины 2, 4 в одной точке рисунка",
+                      "вершины 1, 2, 3 на одной прямой: рёбра 1–2 и 2–3 сольются в одну линию",
+                      "петля у вершины 1: на рисунке не видна",
+                      "ребро 1–1 записано 2 раза",
+                  }},
+             Case{"3 1\n0 0\n3 4\n6 8\n1 3\n",
+                  {"вершины 1, 2, 3 на одной прямой: ребро 1–3 пройдёт через вершину 2, как "
+                   "будто соединяет и её"}},
+         }) {
+        const auto read = ReadEditorGraph(c.file);
+        std::vector<std::string> texts;
+        for (const GraphWarning& warning : FindGraphWarnings(std::get<EditorGraph>(read)))
+            texts.push_back(warning.text);
+        EXPECT_EQ(texts, c.texts) << c.file;
+    }
+}
+
+// What the editor lists: a row for each kind, the cases of a kind together, and vertices on one
+// line as one case however many of them there are.
+TEST(GraphWarnings, RowsGatherTheCasesOfAKind) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::string> rows;
+    };
+    // A grid of 3 rows by 4 columns, one unit apart, each vertex joined to its right and upper
+    // neighbours, away from the axes.
+    std::string grid = "12 17\n";
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            grid += std::to_string(column + 1) + " " + std::to_string(row + 1) + "\n";
+    for (int v = 1; v <= 12; ++v) {
+        if (v % 4 != 0)
+            grid += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
+        if (v <= 8)
+            grid += std::to_string(v) + " " + std::to_string(v + 4) + "\n";
+    }
+    for (const Case& c : {
+             Case{"grid",
+                  grid,
+                  {"на одной прямой, рёбра сольются в одну линию: 1–2–3–4; 1–5–9; 2–6–10; "
+                   "3–7–11; 4–8–12; 5–6–7–8; 9–10–11–12"}},
+             Case{"four in a line",
+                  "4 3\n1 1\n2 2\n3 3\n4 4\n1 2\n2 3\n3 4\n",
+                  {"вершины 1, 2, 3, 4 на одной прямой: их рёбра сольются в одну линию "
+                   "1–2–3–4"}},
+             Case{"one of each",
+                  "3 2\n1 1\n3 3\n2 2\n1 3\n3 2\n",
+                  {"вершины 1, 3, 2 на одной прямой: рёбра 1–3 и 3–2 сольются в одну линию"}},
+             Case{"loops and repeats",
+                  "3 6\n1 1\n5 2\n3 6\n1 1\n2 2\n1 2\n2 1\n1 3\n1 3\n",
+                  {"на рисунке не видны петли у вершин 1; 2",
+                   "записаны несколько раз рёбра 1–2 (2 раза); 1–3 (2 раза)"}},
+         }) {
+        const auto read = ReadEditorGraph(c.file);
+        ASSERT_TRUE(std::holds_alternative<EditorGraph>(read)) << c.name;
+        const EditorGraph& graph = std::get<EditorGraph>(read);
+        std::vector<std::string> rows;
+        for (const GraphWarning& warning : GroupGraphWarnings(graph, FindGraphWarnings(graph)))
+            rows.push_back(warning.text);
+        EXPECT_EQ(rows, c.rows) << c.name;
+    }
+}
+
+TEST(GraphWarnings, TheCoursesInputHasARowForLinesAndOneForAxes) {
+    const auto read = ReadEditorGraph(Sample("input.txt"));
+    const EditorGraph& graph = std::get<EditorGraph>(read);
+    const std::vector<GraphWarning> rows = GroupGraphWarnings(graph, FindGraphWarnings(graph));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].kind, Kind::VertexOnEdge);
+    EXPECT_EQ(rows[0].vertices, (std::vector<int>{1, 2, 3, 4, 6}));
+    EXPECT_EQ(rows[1].text, "на осях, рисунок скроет рёбра 1–2; 1–5; 2–3");
 }
 
 } // namespace
