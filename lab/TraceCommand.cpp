@@ -45,13 +45,21 @@ constexpr std::string_view CheckDetails =
     "  --all  все отличия каждого хода алгоритма и их число\n"
     "\n"
     "Файл графа ищется так, как назван в строке «файл:», затем рядом с ходом алгоритма.\n"
-    "Читаются обычные файлы до 64 МБ в UTF-8 или Windows-1251.\n"
+    "Читаются обычные файлы до {megabytes} МБ в UTF-8 или Windows-1251.\n"
     "\n"
     "Коды выхода: 0 — всё совпадает с программой; 1 — хотя бы один ход алгоритма отличается;\n"
     "2 — ход алгоритма или его граф не читается, неверные аргументы; 3 — вывод не записан.\n";
 
 const std::string TraceHelpText = std::string(TraceUsage) + std::string(TraceDetails);
-const std::string CheckHelpText = std::string(CheckUsage) + std::string(CheckDetails);
+std::string CheckHelp() {
+    std::string details(CheckDetails);
+    const std::string_view mark = "{megabytes}";
+    details.replace(details.find(mark), mark.size(),
+                    IntToStr(static_cast<long long>(MaxTraceFileBytes / BytesInMegabyte)));
+    return std::string(CheckUsage) + details;
+}
+
+const std::string CheckHelpText = CheckHelp();
 
 // "файл хода алгоритма", "файл графа": what a refused file was to be.
 constexpr std::string_view TraceFileKind = "хода алгоритма";
