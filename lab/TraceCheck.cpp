@@ -27,21 +27,20 @@ std::vector<std::string> Items(std::string_view label, std::size_t nameLength) {
     return Words(label.substr(nameLength + 1));
 }
 
-const std::string* FindLabel(const std::vector<std::string>& lines, const std::string& name) {
-    for (const std::string& line : lines) {
-        const std::size_t equals = line.find('=');
-        if (equals != std::string::npos &&
-            Words(line.substr(0, equals)) == std::vector<std::string>{name})
-            return &line;
-    }
-    return nullptr;
-}
-
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+const std::string* FindLabel(const std::vector<std::string>& lines, const std::string& name) {
+    for (const std::string& line : lines) {
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos && Trimmed(line.substr(0, equals)) == name)
+            return &line;
+    }
+    return nullptr;
 }
 
 std::string QuotedLabel(const std::string& text) {

@@ -17,8 +17,8 @@ inline constexpr int CommandUsage = 2;
 inline constexpr int CommandOutputLost = 3;
 
 // Trace files larger than this are refused unread: the run of a hundred vertices takes well
-// under a megabyte.
-inline constexpr std::size_t MaxTraceFileBytes = 64u * 1024 * 1024;
+// under a megabyte, and a file of this size read as lines still fits in memory many times over.
+inline constexpr std::size_t MaxTraceFileBytes = 16u * 1024 * 1024;
 
 // The teacher's answer key on the command line; no window opens.
 //
