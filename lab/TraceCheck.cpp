@@ -88,18 +88,18 @@ std::string TraceDifference::Report() const {
            "», в ответе " + QuotedLabel(written) + ".";
 }
 
-std::vector<TraceDifference> CompareTraces(const RunTrace& program, const WrittenTrace& written) {
+namespace {
+
+// The differences when the written step numbered K + shift stands for the program's step K.
+std::vector<TraceDifference> CompareShifted(const RunTrace& program, const WrittenTrace& written,
+                                            int shift) {
     std::vector<TraceDifference> differences;
     const int steps = static_cast<int>(program.steps.size()) - 1;
     const std::string& finalMessage = program.steps.back().message;
-    // The written step that stands for each of the program's, by its number.
-    int shift = 0;
-    if (CountedFromOne(written.stepNumbers)) {
-        shift = 1;
+    if (shift != 0)
         differences.push_back(StepSentence(
             0, "шаги нумеруются с 0, а в ответе первый шаг — «шаг 1»; дальше шаги ответа "
                "сравниваются по порядку."));
-    }
     std::map<int, std::size_t> byNumber;
     for (std::size_t i = 0; i < written.stepNumbers.size(); ++i) {
         const int k = written.stepNumbers[i] - shift;
@@ -134,4 +134,15 @@ std::vector<TraceDifference> CompareTraces(const RunTrace& program, const Writte
         differences.begin(), differences.end(),
         [](const TraceDifference& a, const TraceDifference& b) { return a.step < b.step; });
     return differences;
+}
+
+} // namespace
+
+std::vector<TraceDifference> CompareTraces(const RunTrace& program, const WrittenTrace& written) {
+    std::vector<TraceDifference> asNumbered = CompareShifted(program, written, 0);
+    if (!CountedFromOne(written.stepNumbers))
+        return asNumbered;
+    // Steps 1, 2, 3, … are either counted from 1 or lack step 0: whichever differs less.
+    std::vector<TraceDifference> renumbered = CompareShifted(program, written, 1);
+    return renumbered.size() <= asNumbered.size() ? renumbered : asNumbered;
 }

@@ -23,5 +23,6 @@ struct TraceDifference {
 
 // Every difference, by step. Steps are matched by the number they are written with, so a skipped
 // step costs that step alone and a repeated one is reported once and compared by its first
-// writing; steps numbered from 1 instead of 0 are reported once and then compared in order.
+// writing; steps numbered 1, 2, 3, … are taken as counted from 1 (reported once, then compared
+// in order) unless reading them as lacking step 0 differs less.
 std::vector<TraceDifference> CompareTraces(const RunTrace& program, const WrittenTrace& written);

@@ -152,6 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "шаг 3\n",
                   {"Шаг 0: шаги нумеруются с 0, а в ответе первый шаг — «шаг 1»; дальше шаги "
                    "ответа сравниваются по порядку."}},
+        // Steps 1 and 2 alone, as the program shows them: step 0 is missing, not renumbered.
+        CheckCase{"FirstStepLeftOut",
+                  "шаг 0\nf=0 1 0 \nd=3 0 inf \np=2 0 2 \n",
+                  "",
+                  {"Шаг 0: в ответе нет этого шага, а у программы шагов после начала: 2."}},
         CheckCase{"ExtraStep",
                   "конец:",
                   "шаг 3\nf=1 1 1\nконец:",
