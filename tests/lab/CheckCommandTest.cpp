@@ -72,6 +72,7 @@ class CheckCommand : public testing::TestWithParam<CheckCase> {
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "triangle.txt") << Triangle;
         std::ofstream(folder_ / "letters.txt") << "x 2\n";
+        std::filesystem::create_directories(folder_ / "graphs");
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
@@ -178,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "{trace}: файл графа не читается: Файл {folder}/letters.txt, строка 1: «x» не "
                   "является числом\n"},
+        CheckCase{"GraphIsAFolder",
+                  Replaced(Good, "triangle.txt", "graphs"),
+                  {},
+                  2,
+                  "",
+                  "{trace}: файл графа не читается: {folder}/graphs: это папка, а не файл графа\n"},
         CheckCase{"NoStartVertex",
                   Replaced(Good, "вершина: 2\n", ""),
                   {},

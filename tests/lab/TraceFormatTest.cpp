@@ -330,6 +330,11 @@ TEST(TraceCommand, PrintsTheRunOrTheWindowsMessage) {
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "В файле должно быть от 1 до 100 вершин\n");
 
+    // A graph "file" that is not a regular file is refused unopened, and named.
+    const CommandRun folder = Trace({"bfs", DSTUTOR_TEST_GRAPHS, "--start", "1"});
+    EXPECT_EQ(folder.code, 1);
+    EXPECT_EQ(folder.err, std::string(DSTUTOR_TEST_GRAPHS) + ": это папка, а не файл графа\n");
+
     // The start is the teacher's to give, in the range of the graph's vertices.
     for (const std::vector<std::string>& start :
          std::vector<std::vector<std::string>>{{"dijkstra", Graph("triangle.txt")},
