@@ -6,7 +6,6 @@
 #include "ui/DecimalSeparator.h"
 
 #include <algorithm>
-#include <array>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -28,47 +27,19 @@ std::size_t Width(std::string_view text) {
 constexpr std::size_t MaxSuggestionEdits = 2;
 
 // The options that the toolkit takes from the command line when the windows open, as QApplication
-// and its platforms read them; "--platform" reads as "-platform", and "-style=fusion" as
-// "-style fusion".
-constexpr std::array<std::string_view, 33> ToolkitOptions = {"-platform",
-                                                             "-platformpluginpath",
-                                                             "-platformtheme",
-                                                             "-plugin",
-                                                             "-qmljsdebugger",
-                                                             "-qwindowgeometry",
-                                                             "-qwindowicon",
-                                                             "-qwindowtitle",
-                                                             "-reverse",
-                                                             "-session",
-                                                             "-display",
-                                                             "-geometry",
-                                                             "-style",
-                                                             "-stylesheet",
-                                                             "-widgetcount",
-                                                             "-nograb",
-                                                             "-dograb",
-                                                             "-sync",
-                                                             "-fn",
-                                                             "-font",
-                                                             "-bg",
-                                                             "-background",
-                                                             "-fg",
-                                                             "-foreground",
-                                                             "-btn",
-                                                             "-button",
-                                                             "-name",
-                                                             "-title",
-                                                             "-visual",
-                                                             "-ncols",
-                                                             "-cmap",
-                                                             "-im",
-                                                             "-inputstyle"};
+// and its platforms read them, each between blanks; "--platform" reads as "-platform", and
+// "-style=fusion" as "-style fusion".
+constexpr std::string_view ToolkitOptions =
+    " -platform -platformpluginpath -platformtheme -plugin -qmljsdebugger -qwindowgeometry "
+    "-qwindowicon -qwindowtitle -reverse -session -display -geometry -style -stylesheet "
+    "-widgetcount -nograb -dograb -sync -fn -font -bg -background -fg -foreground -btn -button "
+    "-name -title -visual -ncols -cmap -im -inputstyle ";
 
 bool IsToolkitOption(std::string_view word) {
     if (word.starts_with("--"))
         word.remove_prefix(1);
     word = word.substr(0, word.find('='));
-    return std::find(ToolkitOptions.begin(), ToolkitOptions.end(), word) != ToolkitOptions.end();
+    return ToolkitOptions.find(" " + std::string(word) + " ") != std::string_view::npos;
 }
 
 // The edits between two words, a swap of neighbours counting one.
