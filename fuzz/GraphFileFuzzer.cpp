@@ -10,7 +10,6 @@
 #include "graph/GraphFile.h"
 #include "graph/GraphLayout.h"
 #include "graph/MatrixCellText.h"
-#include "text/RefusedText.h"
 
 #include <cmath>
 #include <cstddef>
@@ -23,16 +22,6 @@ namespace {
 
 constexpr int WindowWidth = 800;
 constexpr int WindowHeight = 600;
-
-bool IsWellFormedUtf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = Utf8SequenceLength(text);
-        if (length == 0)
-            return false;
-        text.remove_prefix(length);
-    }
-    return true;
-}
 
 void CheckRefusal(const GraphReadError& error, std::string_view bytes) {
     // The reader has no file to open; only LoadGraphFile says CannotOpen.

@@ -38,18 +38,38 @@ std::string TraceCsv(const RunTrace& trace);
 // A whole HTML page with the run as a table a teacher can print; title names the run.
 std::string TraceHtml(const std::string& title, const RunTrace& trace);
 
-// A text trace as read back: its header and, per step, the label lines as written.
+// How the bytes of a trace file were read.
+enum class TraceEncoding { Utf8, Windows1251 };
+
+// A text trace as read back: its header and, per step in the order written, the label lines as
+// written (trimmed, tabs read as blanks). stepNumbers holds the K of each step's "шаг K" and
+// stepLines the file line it stands on, so that the comparison can tell a skipped, a repeated or
+// a renumbered step from a wrong one.
 struct WrittenTrace {
     TraceHeader header;
     std::vector<std::vector<std::string>> steps;
+    std::vector<int> stepNumbers;
+    std::vector<int> stepLines;
     std::string message;
+    // The lines of "файл: …" and "конец: …"; 0 where there is none.
+    int fileLine = 0;
+    int endLine = 0;
+    TraceEncoding encoding = TraceEncoding::Utf8;
 };
 
+// Why a trace cannot be read; line is 0 when the fault is the whole file's (it is empty, it lacks
+// a header line, it is a CSV).
 struct TraceParseError {
     int line = 0;
     std::string text;
 };
 
-// Reads the text form. Blank lines and lines starting with "#" are skipped; trailing blanks and
-// a carriage return at a line's end do not matter.
+// Reads the text form from UTF-8 text. Blank lines and lines starting with "#" are skipped;
+// blanks and tabs around a line and a carriage return at its end do not matter, a tab reads as a
+// blank, and the keywords ("шаг", "конец:", the header's) are read in any case.
 std::variant<WrittenTrace, TraceParseError> ParseTraceText(std::string_view text);
+
+// Reads the bytes of a trace file as a student's editor may have saved them: a UTF-8 byte-order
+// mark is skipped, and bytes that are not UTF-8 are read as Windows-1251 (encoding says so). Text
+// that is neither, UTF-16 and a file with a NUL byte are refused as not UTF-8.
+std::variant<WrittenTrace, TraceParseError> ReadTraceBytes(std::string_view bytes);

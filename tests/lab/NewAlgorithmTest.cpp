@@ -119,11 +119,13 @@ class NewAlgorithmTest : public QObject {
         QCOMPARE(written.message, std::string("всё обойдено"));
     }
 
-    void aMissingStartIsTheRowsMessage() {
+    // The row says it starts from a chosen vertex: the command asks for one of the graph's.
+    void aStartOutsideTheGraphIsRefused() {
         std::ostringstream out, err;
         const std::vector<std::string> args{"inturn", graph_, "--start", "9"};
         QVERIFY(RunTraceCommand(args, '.', out, err) != 0);
-        QVERIFY(err.str().find("выберите вершину") != std::string::npos);
+        QVERIFY(err.str().find("нужна начальная вершина: --start K, K от 1 до 3") !=
+                std::string::npos);
     }
 
     void theCompanionWindowShowsItsCodeAndSteps() {

@@ -5,12 +5,15 @@
 #include "lab/TraceCheck.h"
 #include "lab/TraceCommand.h"
 #include "tests/algorithms/TestGraphs.h"
+#include "tests/lab/Windows1251Text.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -45,7 +48,7 @@ TEST(TraceFormat, TextKeepsTheLabelsBlanksAndReadsBack) {
     EXPECT_EQ(text, TriangleText);
     const auto parsed = ParseTraceText(text);
     ASSERT_TRUE(std::holds_alternative<WrittenTrace>(parsed));
-    EXPECT_FALSE(CompareTraces(trace, std::get<WrittenTrace>(parsed)));
+    EXPECT_TRUE(CompareTraces(trace, std::get<WrittenTrace>(parsed)).empty());
 }
 
 TEST(TraceFormat, CsvQuotesWhatWouldBreakAField) {
@@ -70,11 +73,19 @@ TEST(TraceFormat, HtmlIsAWholePageWithEscapedTexts) {
               std::string::npos);
 }
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 struct CheckCase {
     const char* name;
     std::string from; // replaced in the correct trace
     std::string to;
-    std::string report; // empty: the traces agree
+    std::vector<std::string> reports; // every difference; none when the traces agree
 };
 
 std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
@@ -83,49 +94,214 @@ std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
 
 class WrittenTraceCheck : public testing::TestWithParam<CheckCase> {};
 
-TEST_P(WrittenTraceCheck, ReportsTheFirstDifference) {
+TEST_P(WrittenTraceCheck, ReportsEveryDifferenceByStep) {
     const CheckCase& c = GetParam();
-    std::string text = TriangleText;
-    const std::size_t at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, c.from.size(), c.to);
-    const auto parsed = ParseTraceText(text);
-    ASSERT_TRUE(std::holds_alternative<WrittenTrace>(parsed));
-    const auto difference = CompareTraces(TriangleDijkstra(), std::get<WrittenTrace>(parsed));
-    EXPECT_EQ(difference ? difference->Report() : std::string(), c.report);
+    const auto parsed = ParseTraceText(Replaced(TriangleText, c.from, c.to));
+    ASSERT_TRUE(std::holds_alternative<WrittenTrace>(parsed))
+        << std::get<TraceParseError>(parsed).text;
+    std::vector<std::string> reports;
+    for (const TraceDifference& difference :
+         CompareTraces(TriangleDijkstra(), std::get<WrittenTrace>(parsed)))
+        reports.push_back(difference.Report());
+    EXPECT_EQ(reports, c.reports);
 }
+
+const std::string LongLabel = "d=" + std::string(10 * 1024 * 1024, '7');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrittenTraceCheck,
     testing::Values(
-        CheckCase{"BlanksDoNotCount", "d=3 0 7 \np=2 0 1 \nшаг 2", "d= 3  0 7\r\np=2 0 1\nшаг 2",
-                  ""},
-        CheckCase{"WrongDistance", "шаг 1\nf=1 1 0 \nd=3 0 7", "шаг 1\nf=1 1 0 \nd=3 0 8",
-                  "Шаг 1, d=: программа показывает «d=3 0 7», в ответе «d=3 0 8»."},
-        CheckCase{"MissingLabel", "шаг 1\nf=1 1 0 \n", "шаг 1\n",
-                  "Шаг 1, f=: в ответе нет этой строки, программа показывает «f=1 1 0»."},
-        CheckCase{"MissingStep", "шаг 2\nf=1 1 1 \nd=3 0 7 \np=2 0 1 \n", "",
-                  "Шаг 2: в ответе нет этого шага, а программа делает 2 шагов после начала."},
-        CheckCase{"ExtraStep", "конец:", "шаг 3\nf=1 1 1\nконец:",
-                  "Шаг 3: у программы этого шага нет: после шага 2 она сообщает «Задача решена»."},
-        CheckCase{"WrongMessage", "конец: Задача решена", "конец: готово",
-                  "Шаг 3, сообщение: программа показывает «Задача решена», в ответе «готово»."}),
+        CheckCase{
+            "BlanksDoNotCount", "d=3 0 7 \np=2 0 1 \nшаг 2", "d= 3  0 7\r\np=2 0 1\nшаг 2", {}},
+        CheckCase{"TabsAndCapitalsAreRead",
+                  "шаг 1\nf=1 1 0 \nd=3 0 7 \n",
+                  "\tШАГ\t1\nf=1\t1\t0\t\n  d=3 0\t7\n",
+                  {}},
+        CheckCase{"WrongDistance",
+                  "шаг 1\nf=1 1 0 \nd=3 0 7",
+                  "шаг 1\nf=1 1 0 \nd=3 0 8",
+                  {"Шаг 1, d=: программа показывает «d=3 0 7», в ответе «d=3 0 8»."}},
+        CheckCase{"EveryWrongLabel",
+                  "шаг 1\nf=1 1 0 \nd=3 0 7 \np=2 0 1 \nшаг 2\nf=1 1 1",
+                  "шаг 1\nf=1 1 1 \nd=3 0 7 \np=2 0 2 \nшаг 2\nf=0 1 1",
+                  {"Шаг 1, f=: программа показывает «f=1 1 0», в ответе «f=1 1 1».",
+                   "Шаг 1, p=: программа показывает «p=2 0 1», в ответе «p=2 0 2».",
+                   "Шаг 2, f=: программа показывает «f=1 1 1», в ответе «f=0 1 1»."}},
+        CheckCase{"MissingLabel",
+                  "шаг 1\nf=1 1 0 \n",
+                  "шаг 1\n",
+                  {"Шаг 1, f=: в ответе нет этой строки, программа показывает «f=1 1 0»."}},
+        CheckCase{"MissingLastStep",
+                  "шаг 2\nf=1 1 1 \nd=3 0 7 \np=2 0 1 \n",
+                  "",
+                  {"Шаг 2: в ответе нет этого шага, а у программы шагов после начала: 2."}},
+        // A step left out whose successors keep their numbers costs that step alone.
+        CheckCase{"SkippedStepKeepsTheNumbers",
+                  "шаг 1\nf=1 1 0 \nd=3 0 7 \np=2 0 1 \n",
+                  "",
+                  {"Шаг 1: в ответе нет этого шага, а у программы шагов после начала: 2."}},
+        CheckCase{"RepeatedStep",
+                  "шаг 2\n",
+                  "шаг 1\nf=1 1 0\nшаг 2\n",
+                  {"Шаг 1: в ответе этот шаг записан ещё раз, в строке 13 (впервые в строке 9); "
+                   "сравнивается первая запись."}},
+        CheckCase{"StepsCountedFromOne",
+                  "шаг 0\nf=0 1 0 \nd=3 0 inf \np=2 0 2 \nшаг 1\nf=1 1 0 \nd=3 0 7 \np=2 0 1 \n"
+                  "шаг 2\n",
+                  "шаг 1\nf=0 1 0 \nd=3 0 inf \np=2 0 2 \nшаг 2\nf=1 1 0 \nd=3 0 7 \np=2 0 1 \n"
+                  "шаг 3\n",
+                  {"Шаг 0: шаги нумеруются с 0, а в ответе первый шаг — «шаг 1»; дальше шаги "
+                   "ответа сравниваются по порядку."}},
+        // Steps 1 and 2 alone, as the program shows them: step 0 is missing, not renumbered.
+        CheckCase{"FirstStepLeftOut",
+                  "шаг 0\nf=0 1 0 \nd=3 0 inf \np=2 0 2 \n",
+                  "",
+                  {"Шаг 0: в ответе нет этого шага, а у программы шагов после начала: 2."}},
+        CheckCase{"ExtraStep",
+                  "конец:",
+                  "шаг 3\nf=1 1 1\nконец:",
+                  {"Шаг 3: у программы этого шага нет: после шага 2 она сообщает «Задача "
+                   "решена»."}},
+        CheckCase{"NegativeStep", "конец:", "шаг -1\nконец:", {"Шаг -1: шаги нумеруются с 0."}},
+        CheckCase{"WrongMessage",
+                  "конец: Задача решена",
+                  "конец: готово",
+                  {"Шаг 3, сообщение: программа показывает «Задача решена», в ответе «готово»."}},
+        CheckCase{"NoEndLine",
+                  "конец: Задача решена\n",
+                  "",
+                  {"Шаг 3, сообщение: в ответе нет этой строки, программа показывает «Задача "
+                   "решена»."}},
+        // A runaway line is quoted cut, with its length.
+        CheckCase{"TenMegabyteLabel",
+                  "шаг 2\nf=1 1 1 \nd=3 0 7 ",
+                  "шаг 2\nf=1 1 1 \n" + LongLabel,
+                  {"Шаг 2, d=: программа показывает «d=3 0 7», в ответе «d=" +
+                   std::string(38, '7') + "…» (строка длиной 10485762 байт)."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WrittenTraceParse, RefusesWhatIsNotATrace) {
-    const std::pair<std::string, int> bad[] = {
-        {"алгоритм: prim\n", 1},
-        {"алгоритм: bfs\nфайл: a.txt\nf=1\n", 3},
-        {"алгоритм: bfs\nфайл: a.txt\nшаг 1\n", 3},
-        {"алгоритм: bfs\nфайл: a.txt\nразделитель: ;\n", 3},
-        {"алгоритм: bfs\nшаг 0\n", 2},
-    };
-    for (const auto& [text, line] : bad) {
-        const auto parsed = ParseTraceText(text);
-        ASSERT_TRUE(std::holds_alternative<TraceParseError>(parsed)) << text;
-        EXPECT_EQ(std::get<TraceParseError>(parsed).line, line) << text;
-    }
+// What the reader refuses, and where: line 0 is the whole file's fault.
+struct RefusalCase {
+    const char* name;
+    std::string bytes;
+    int line;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusalCase& c) {
+    return out << c.name;
 }
+
+class WrittenTraceRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(WrittenTraceRefusal, NamesTheRealCause) {
+    const RefusalCase& c = GetParam();
+    const auto parsed = ReadTraceBytes(c.bytes);
+    ASSERT_TRUE(std::holds_alternative<TraceParseError>(parsed));
+    EXPECT_EQ(std::get<TraceParseError>(parsed).line, c.line);
+    EXPECT_EQ(std::get<TraceParseError>(parsed).text, c.text);
+}
+
+const std::string Header = "алгоритм: bfs\nфайл: a.txt\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrittenTraceRefusal,
+    testing::Values(
+        RefusalCase{"Empty", "", 0, "файл пуст: в нём нет хода алгоритма"},
+        RefusalCase{"OnlyCommentsAndBlanks", "# ответ\n\n  \n", 0,
+                    "файл пуст: в нём нет хода алгоритма"},
+        RefusalCase{"UnknownAlgorithm", "алгоритм: prim\n", 1,
+                    "неизвестный алгоритм «prim» (нужен dijkstra, bfs, dfs или kruskal)"},
+        RefusalCase{"LabelBeforeTheFirstStep", Header + "f=1\n", 3,
+                    "«f=1»: до строки «шаг 0» допустимы только строки заголовка (алгоритм:, "
+                    "файл:, вершина:, разделитель:)"},
+        RefusalCase{"StepWithoutANumber", Header + "шаг первый\n", 3,
+                    "после слова «шаг» нужен номер шага: «шаг первый»"},
+        RefusalCase{"Separator", Header + "разделитель: ;\n", 3,
+                    "разделитель должен быть точкой или запятой"},
+        RefusalCase{"NoFileLine", "алгоритм: bfs\nшаг 0\n", 0, "нет строки «файл: …»"},
+        RefusalCase{"NoAlgorithmLine", "файл: a.txt\nшаг 0\n", 0, "нет строки «алгоритм: …»"},
+        RefusalCase{"LineAfterTheEnd", Header + "конец: задача решена\nшаг 1\n", 4,
+                    "после строки «конец: …» ничего не должно быть"},
+        RefusalCase{"ZeroWidthSpace",
+                    Header + "шаг 0\n\xE2\x80\x8B"
+                             "c=1 0\n",
+                    4, "невидимый символ <U+200B> в начале строки"},
+        RefusalCase{"SecondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF" + Header, 1,
+                    "невидимый символ <U+FEFF> в начале строки"},
+        RefusalCase{"Utf16", "\xFF\xFE\x30\x04", 0,
+                    "файл не в UTF-8, а в UTF-16: сохраните его в UTF-8"},
+        RefusalCase{"NulByte", Header + "шаг 0\nc=1\0 0\n"s, 4,
+                    "файл не в UTF-8: в нём нулевой байт, это не текст"},
+        // A stray byte in a UTF-8 text is not a Windows-1251 file.
+        RefusalCase{"StrayByteInUtf8", Header + "шаг 0\nc=1 \xE9 0\n", 4,
+                    "файл не в UTF-8: байт 0xE9 не складывается в букву, хотя другие буквы файла "
+                    "в UTF-8"},
+        RefusalCase{"NeitherUtf8NorWindows1251", "algorithm: bfs\n\x98\n", 2,
+                    "файл не в UTF-8 и не в Windows-1251: байт 0x98"},
+        RefusalCase{"Windows1251ThatIsNoTrace", "\xEF\xF0\xE8\xE2\xE5\xF2\n", 1,
+                    "«привет»: до строки «шаг 0» допустимы только строки заголовка (алгоритм:, "
+                    "файл:, вершина:, разделитель:) (файл не в UTF-8 и прочитан как "
+                    "Windows-1251)"},
+        RefusalCase{"Csv", "шаг,f=,d=,p=,строки,пояснение,сообщение\n0,f=0 1 0\n", 0,
+                    "это ход алгоритма в CSV, а сравнивается только его текстовая форма (dstutor "
+                    "trace … --format text)"},
+        RefusalCase{"Html", "<!DOCTYPE html>\n<html lang=\"ru\">\n", 0,
+                    "это ход алгоритма в HTML, а сравнивается только его текстовая форма "
+                    "(dstutor trace … --format text)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Bytes that editors write for the same trace, all read as the trace itself.
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    TraceEncoding encoding;
+};
+
+std::ostream& operator<<(std::ostream& out, const EncodingCase& c) {
+    return out << c.name;
+}
+
+class WrittenTraceEncoding : public testing::TestWithParam<EncodingCase> {};
+
+TEST_P(WrittenTraceEncoding, ReadsTheTrace) {
+    const EncodingCase& c = GetParam();
+    const auto parsed = ReadTraceBytes(c.bytes);
+    ASSERT_TRUE(std::holds_alternative<WrittenTrace>(parsed))
+        << std::get<TraceParseError>(parsed).text;
+    const WrittenTrace& written = std::get<WrittenTrace>(parsed);
+    EXPECT_EQ(written.encoding, c.encoding);
+    EXPECT_EQ(written.header.file, "triangle.txt");
+    EXPECT_TRUE(CompareTraces(TriangleDijkstra(), written).empty());
+}
+
+// Windows-1251, its keywords in capitals.
+std::string Windows1251Trace() {
+    std::string text = TriangleText;
+    for (std::size_t at; (at = text.find("шаг")) != std::string::npos;)
+        text.replace(at, std::string("шаг").size(), "ШАГ");
+    return ToWindows1251(text);
+}
+
+std::string WithLineEnds(const std::string& end) {
+    std::string text;
+    for (const char c : TriangleText)
+        text += c == '\n' ? end : std::string(1, c);
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrittenTraceEncoding,
+    testing::Values(
+        EncodingCase{"Utf8", TriangleText, TraceEncoding::Utf8},
+        EncodingCase{"ByteOrderMark", "\xEF\xBB\xBF" + TriangleText, TraceEncoding::Utf8},
+        EncodingCase{"WindowsLineEnds", WithLineEnds("\r\n"), TraceEncoding::Utf8},
+        EncodingCase{"OldMacintoshLineEnds", WithLineEnds("\r"), TraceEncoding::Utf8},
+        EncodingCase{"Windows1251", Windows1251Trace(), TraceEncoding::Windows1251},
+        EncodingCase{"CapitalKeywords",
+                     Replaced(Replaced(TriangleText, "алгоритм:", "Алгоритм:"), "конец:", "КОНЕЦ:"),
+                     TraceEncoding::Utf8}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CommandRun {
     int code;
@@ -154,10 +330,22 @@ TEST(TraceCommand, PrintsTheRunOrTheWindowsMessage) {
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "В файле должно быть от 1 до 100 вершин\n");
 
-    const CommandRun noStart = Trace({"dijkstra", Graph("triangle.txt")});
-    EXPECT_EQ(noStart.code, 1);
-    EXPECT_EQ(noStart.err, "вы не выбрали вершину\n");
-    EXPECT_EQ(Trace({"dfs", Graph("triangle.txt"), "--start", "9"}).err, "вы не ввели вершину\n");
+    // A graph "file" that is not a regular file is refused unopened, and named.
+    const CommandRun folder = Trace({"bfs", DSTUTOR_TEST_GRAPHS, "--start", "1"});
+    EXPECT_EQ(folder.code, 1);
+    EXPECT_EQ(folder.err, std::string(DSTUTOR_TEST_GRAPHS) + ": это папка, а не файл графа\n");
+
+    // The start is the teacher's to give, in the range of the graph's vertices.
+    for (const std::vector<std::string>& start :
+         std::vector<std::vector<std::string>>{{"dijkstra", Graph("triangle.txt")},
+                                               {"dfs", Graph("triangle.txt"), "--start", "9"},
+                                               {"bfs", Graph("triangle.txt"), "--start", "0"}}) {
+        const CommandRun noStart = Trace(start);
+        EXPECT_EQ(noStart.code, 2);
+        EXPECT_EQ(noStart.err.substr(0, noStart.err.find('\n')),
+                  "dstutor trace: нужна начальная вершина: --start K, K от 1 до 3");
+        EXPECT_EQ(noStart.out, "");
+    }
 
     EXPECT_EQ(Trace({"kruskal", Graph("triangle.txt"), "--format", "csv"})
                   .out.rfind("шаг,a=,b=,l=,строки,", 0),
@@ -169,6 +357,8 @@ TEST(TraceCommand, PrintsTheRunOrTheWindowsMessage) {
                                                {"bfs", "x.txt", "--separator", ";"},
                                                {"bfs", "x.txt", "--format", "pdf"},
                                                {"bfs", "x.txt", "--start", "one"},
+                                               {"bfs", "x.txt", "--start"},
+                                               {"bfs", "x.txt", "--strat", "1"},
                                                {"kruskal", "x.txt", "--start", "1"},
                                                {"bfs", "x.txt", "y.txt"}})
         EXPECT_EQ(Trace(wrong).code, 2) << testing::PrintToString(wrong);
