@@ -34,7 +34,7 @@ class FormWindow : public QWidget {
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The window manager frames a window without moving it when it is placed with its frame in
-    // mind: the frame's report arrives only as a property of the native window.
+    // mind: the frame's report arrives only with the native window's own events.
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:
