@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const ScreenBox Place{100, 100, 800, 600};
@@ -14,6 +16,10 @@ struct Beneath {
     bool samePlace;
     bool within;
 };
+
+void PrintTo(const Beneath& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PlacementRules : public testing::TestWithParam<Beneath> {};
 
@@ -43,6 +49,10 @@ struct Centring {
     ScreenBox area;
     int left, top;
 };
+
+void PrintTo(const Centring& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CentredFrames : public testing::TestWithParam<Centring> {};
 
