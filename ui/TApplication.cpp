@@ -5,6 +5,7 @@
 #include "ui/TDialogs.h"
 #include "ui/TForm.h"
 #include "ui/TScreen.h"
+#include "ui/WindowFont.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,14 +19,6 @@
 
 namespace {
 TApplication* CurrentApplication = nullptr;
-
-QFont WindowFont(int pixelSize) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv, const std::string& title) : title_(title) {
