@@ -10,9 +10,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -52,10 +56,21 @@ TApplication::~TApplication() {
 void TApplication::SetDesktopIdentity(const std::string& desktopFileName,
                                       const std::string& iconFolder) {
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopFileName));
+    // Each size of the icon is a PNG file, read as PNG: Qt's own reading of a file (QIcon's, or
+    // QImage's even when told the format) loads every image-format plugin, and with them Qt SVG
+    // and libjpeg, which the program never uses, before the first window shows.
     QIcon icon;
     const QDir folder(QString::fromStdString(iconFolder));
-    for (const QString& file : folder.entryList(QDir::Files))
-        icon.addFile(folder.filePath(file));
+    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     QApplication::setWindowIcon(icon);
 }
 
