@@ -61,7 +61,10 @@ void TApplication::SetDesktopIdentity(const std::string& desktopFileName,
     // and libjpeg, which the program never uses, before the first window shows.
     QIcon icon;
     const QDir folder(QString::fromStdString(iconFolder));
-    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+    // A name filter would compile a regular expression, and map its library's pages, for nothing.
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (!name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            continue;
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
