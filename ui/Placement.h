@@ -22,8 +22,8 @@ bool SamePlace(const ScreenBox& a, const ScreenBox& b, int tolerance);
 bool LiesWithin(const ScreenBox& inner, const ScreenBox& outer, int tolerance);
 
 // The left and top of the client area that put a window's frame in the middle of the area: the
-// client's size and the frame's four margins make the outer size. Halves round down, as the
-// screen's own middle does.
+// client's size and the frame's four margins make the outer size. The half of an odd size
+// rounds down.
 struct ClientOrigin {
     int left = 0;
     int top = 0;
