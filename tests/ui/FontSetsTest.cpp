@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -167,6 +168,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     chosen = &FontSets.at(argv[1]);
+    if (!QDir(QString::fromUtf8(chosen->folder)).exists()) {
+        std::fprintf(stderr, "%s is missing: scripts/test installs the font packages\n",
+                     chosen->folder);
+        return 1;
+    }
     const QTemporaryDir dir;
     if (!dir.isValid() || !UseFontsOf(*chosen, dir))
         return 1;
