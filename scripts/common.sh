@@ -15,6 +15,7 @@ DSTUTOR_TEST_PACKAGES=(
     dpkg-dev file appstream desktop-file-utils lintian
     python3-pyatspi at-spi2-core dbus-daemon
     qt6-svg-dev
+    xfwm4 dbus-bin fonts-noto-core
 )
 # clang and its libFuzzer runtime build the fuzz targets (scripts/fuzz, and the suite's short run).
 DSTUTOR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

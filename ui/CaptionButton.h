@@ -3,6 +3,8 @@
 
 #include <QPushButton>
 
+class QTextLayout;
+
 // The widget behind TButton: a push button face with a caption painted centred, optionally
 // word-wrapped, in the space inside the bevel.
 class CaptionButton : public QPushButton {
@@ -13,6 +15,8 @@ class CaptionButton : public QPushButton {
     void SetWordWrap(bool wrap);
     QRect CaptionArea() const;
     int CaptionFlags() const;
+    // Where the caption's lines lie as they are painted.
+    QRect CaptionBounds() const;
     QString Caption() const { return caption_; }
 
   protected:
@@ -21,6 +25,11 @@ class CaptionButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Lays the caption's lines out one caption pitch apart, centred in the area, for a font
+    // whose own lines are taller than the pitch; returns where they lie.
+    QRect LayOutLines(QTextLayout& layout, const QRect& area) const;
+    bool UsesOwnLines() const;
+
     QString caption_;
     bool wordWrap_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/AccessibleRole.h"
 #include "ui/FocusRing.h"
+#include "ui/FrameReport.h"
 #include "ui/ReadingOrder.h"
 #include "ui/TForm.h"
 #include "ui/TPopupMenu.h"
@@ -15,8 +16,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWheelEvent>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <vector>
@@ -164,11 +163,7 @@ void FormWindow::wheelEvent(QWheelEvent* event) {
 }
 
 bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    if (eventType == "xcb_generic_event_t") {
-        const auto type = static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f;
-        // Qt handles the event after this filter: look at the frame once it has.
-        if (type == XCB_PROPERTY_NOTIFY || type == XCB_REPARENT_NOTIFY || type == XCB_MAP_NOTIFY)
-            QTimer::singleShot(0, this, [this] { form_->SystemMovedOrResized(); });
-    }
+    if (MayReportFrame(eventType, message))
+        QTimer::singleShot(0, this, [this] { form_->SystemMovedOrResized(); });
     return QWidget::nativeEvent(eventType, message, result);
 }

@@ -35,7 +35,7 @@ class FormWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     // The window manager frames a window without moving it when it is placed with its frame in
-    // mind: the frame's report arrives only as a property of the native window.
+    // mind: the frame's report arrives only with the native window's own events.
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:

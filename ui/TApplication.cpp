@@ -5,27 +5,24 @@
 #include "ui/TDialogs.h"
 #include "ui/TForm.h"
 #include "ui/TScreen.h"
+#include "ui/WindowFont.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
 namespace {
 TApplication* CurrentApplication = nullptr;
-
-QFont WindowFont(int pixelSize) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv, const std::string& title) : title_(title) {
@@ -59,10 +56,24 @@ TApplication::~TApplication() {
 void TApplication::SetDesktopIdentity(const std::string& desktopFileName,
                                       const std::string& iconFolder) {
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopFileName));
+    // Each size of the icon is a PNG file, read as PNG: Qt's own reading of a file (QIcon's, or
+    // QImage's even when told the format) loads every image-format plugin, and with them Qt SVG
+    // and libjpeg, which the program never uses, before the first window shows.
     QIcon icon;
     const QDir folder(QString::fromStdString(iconFolder));
-    for (const QString& file : folder.entryList(QDir::Files))
-        icon.addFile(folder.filePath(file));
+    // A name filter would compile a regular expression, and map its library's pages, for nothing.
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (!name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            continue;
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     QApplication::setWindowIcon(icon);
 }
 

@@ -38,7 +38,7 @@ class TApplication {
 
     // Ties the windows to the program's desktop entry: the desktop file name (the Wayland app id),
     // the X window class "dstutor" that the entry's StartupWMClass names, and the icon of every
-    // window, made of the pictures in the given folder (a resource folder such as ":/icons").
+    // window, made of the PNG pictures in the given folder (a resource folder such as ":/icons").
     void SetDesktopIdentity(const std::string& desktopFileName, const std::string& iconFolder);
 
   private:

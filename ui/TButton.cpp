@@ -35,10 +35,7 @@ void TButton::Click() {
 }
 
 bool TButton::CaptionFits() const {
-    const QRect area = button_->CaptionArea();
-    const QRect needed = QFontMetrics(button_->font())
-                             .boundingRect(area, button_->CaptionFlags(), button_->Caption());
-    return area.contains(needed);
+    return button_->CaptionArea().contains(button_->CaptionBounds());
 }
 
 int TButton::FittingWidth() const {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TDialogs.h"
 
+#include "ui/FrameReport.h"
+#include "ui/ScreenBoxOf.h"
+#include "ui/TForm.h"
 #include "ui/TScreen.h"
 
 #include <QApplication>
@@ -12,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 std::unique_ptr<TDialogService>& CurrentService() {
@@ -42,8 +47,9 @@ int CaptionWidth(const QWidget& box) {
     return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarButtonsWidth;
 }
 
-// A message or input box as the student meets it: wide enough for its caption and centred on the
-// screen, not on the window that asked.
+// A message or input box as the student meets it: wide enough for its caption, and its frame
+// centred on the screen, not on the window that asked. The frame is taken to be that of the
+// program's windows until the window manager has framed the box itself.
 template <class Box> class ProgramBox : public Box {
   public:
     using Box::Box;
@@ -59,10 +65,36 @@ template <class Box> class ProgramBox : public Box {
             else
                 this->resize(width, this->height());
         }
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen)
-            this->move(screen->geometry().center() - QPoint(this->width(), this->height()) / 2);
+        Centre(TForm::KnownFrame());
     }
+
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
+        if (MayReportFrame(eventType, message))
+            QTimer::singleShot(0, this, [this] { CentreOnceFramed(); });
+        return Box::nativeEvent(eventType, message, result);
+    }
+
+  private:
+    void CentreOnceFramed() {
+        if (!this->isVisible() || !this->windowHandle())
+            return;
+        const QMargins frame = this->windowHandle()->frameMargins();
+        if (!frame.isNull() && frame != centredFor_)
+            Centre(frame);
+    }
+
+    void Centre(const QMargins& frame) {
+        centredFor_ = frame;
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const ClientOrigin origin = CentredClient(
+            this->width(), this->height(), FrameMarginsOf(frame), ScreenBoxOf(screen->geometry()));
+        this->setGeometry(QRect(QPoint(origin.left, origin.top), this->size()));
+    }
+
+    // The frame the box was last centred for.
+    QMargins centredFor_;
 };
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "ui/TForm.h"
 
 #include "ui/FormWindow.h"
+#include "ui/ScreenBoxOf.h"
 #include "ui/TControl.h"
 #include "ui/TPopupMenu.h"
 #include "ui/TScreen.h"
@@ -94,6 +95,10 @@ QMargins knownFrame;
 constexpr int PlacementRetries = 2;
 } // namespace
 
+QMargins TForm::KnownFrame() {
+    return knownFrame;
+}
+
 QRect TForm::ClientRect() const {
     return QRect(left_ + frame_.left(), top_ + frame_.top(), ClientWidth(), ClientHeight());
 }
@@ -132,7 +137,9 @@ void TForm::SystemMovedOrResized() {
         ApplyBounds();
         return;
     }
-    if (inner == requested_) {
+    // Under a scale factor the window system rounds the client area it reports to logical
+    // pixels: a window within a pixel of its place is there, and keeps the bounds it was given.
+    if (SamePlace(ScreenBoxOf(inner), ScreenBoxOf(requested_), PlacementTolerance)) {
         retries_ = PlacementRetries;
         return;
     }

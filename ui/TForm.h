@@ -5,6 +5,7 @@
 #include "ui/Signal.h"
 #include "ui/TCanvas.h"
 
+#include <QMargins>
 #include <QRect>
 
 #include <functional>
@@ -97,6 +98,11 @@ class TForm {
     void AddShortcut(const std::string& keys, std::function<void()> handler);
 
     QWidget* ClientWidget() const;
+
+    // The frame that the window manager last put around a window of the program; none before
+    // the first is framed. Other windows of the program (its message boxes) are placed with it
+    // in mind until their own frame is known.
+    static QMargins KnownFrame();
 
     // The screen's hook: the form has just been hidden; its controls are told.
     void Hidden(Badge<TScreen>);

@@ -65,7 +65,9 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
 
 void TMemo::SetScrollBars(TScrollStyle style) {
     scrollBars_ = style;
-    edit_->setVerticalScrollBarPolicy(style == TScrollStyle::None ? Qt::ScrollBarAlwaysOff
+    // Without scroll bars a memo still gets one when its text does not fit: in a font wider or
+    // taller than the one its window was made for, the last lines would be out of reach.
+    edit_->setVerticalScrollBarPolicy(style == TScrollStyle::None ? Qt::ScrollBarAsNeeded
                                                                   : Qt::ScrollBarAlwaysOn);
     edit_->setHorizontalScrollBarPolicy(style == TScrollStyle::Both ? Qt::ScrollBarAlwaysOn
                                                                     : Qt::ScrollBarAlwaysOff);

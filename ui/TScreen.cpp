@@ -3,6 +3,7 @@
 
 #include "ui/CaptionBatch.h"
 #include "ui/FormWindow.h"
+#include "ui/ScreenBoxOf.h"
 #include "ui/TForm.h"
 
 #include <QApplication>
@@ -83,10 +84,11 @@ void TScreen::Hide(TForm* form) {
     std::erase(shown_, form);
     form->window_->hide();
     form->Hidden({});
-    // What the hidden window covered repaints, and drawings do not survive a repaint.
+    // What the hidden window covered repaints, and drawings do not survive a repaint. Under a
+    // scale factor two windows put at the same place come back up to a pixel apart.
     form->canvas_.Wipe();
     for (TForm* other : shown_)
-        if (hidden.contains(other->Bounds()))
+        if (LiesWithin(ScreenBoxOf(other->Bounds()), ScreenBoxOf(hidden), PlacementTolerance))
             other->canvas_.Wipe();
     if (active_ == form) {
         active_ = nullptr;

@@ -121,9 +121,11 @@ const char* const MeasureScript = R"JS(
 )JS";
 
 // One of each fault, and beside the figure faults a label that is inside and one that is apart.
+// The page names its font: the engine's default one depends on the fonts installed (with Noto
+// Serif, narrower than DejaVu Serif, the header would not wrap).
 const char* const PlantedFaultsPage = R"HTML(<!DOCTYPE html>
 <html lang="ru"><head><meta charset="utf-8"><title>planted</title>
-<style>body { font-size: 15px; } th { white-space: normal; } td.lbl { white-space: pre-wrap; }</style>
+<style>body { font-family: "DejaVu Serif"; font-size: 15px; } th { white-space: normal; } td.lbl { white-space: pre-wrap; }</style>
 </head><body><main>
 <table><tr><th>Значащих цифр мантиссы в формате</th><td>1</td></tr></table>
 <table><tr><td class="lbl">d=12 16 20 17 0 9 12 16 20 17 0 9 12 16 20 17 0 9 12 16 20 17 0 9 12 16</td></tr></table>

@@ -257,6 +257,34 @@ class ToolkitTest : public QObject {
         QCOMPARE(a->Canvas()->Ops().front().x2, 10);
     }
 
+    void hideWipesWithinAPixel_data() {
+        QTest::addColumn<QRect>("beneath");
+        QTest::addColumn<bool>("wiped");
+        // The window hidden lies at 100, 100 and 800 by 600. Under a scale factor the window
+        // system rounds a frame to the program's pixels, so a window put at the same place may
+        // come back a pixel larger or smaller on any side.
+        QTest::newRow("a pixel wider") << QRect(100, 100, 801, 600) << true;
+        QTest::newRow("a pixel left and higher") << QRect(99, 99, 801, 601) << true;
+        QTest::newRow("a pixel out on every side") << QRect(99, 99, 802, 602) << true;
+        QTest::newRow("two pixels wider") << QRect(100, 100, 802, 600) << false;
+        QTest::newRow("two pixels higher") << QRect(100, 98, 800, 602) << false;
+        QTest::newRow("moved aside") << QRect(300, 100, 800, 600) << false;
+    }
+
+    void hideWipesWithinAPixel() {
+        QFETCH(QRect, beneath);
+        QFETCH(bool, wiped);
+        b->SetBounds(beneath.x(), beneath.y(), beneath.width(), beneath.height());
+        b->Show();
+        c->Show();
+        Settle();
+        b->Canvas()->MoveTo(1, 1);
+        b->Canvas()->LineTo(5, 5);
+        c->Hide();
+        // The activation handler draws once after the wipe.
+        QCOMPARE(b->Canvas()->Ops().size(), wiped ? size_t(1) : size_t(3));
+    }
+
     void activationAfterHideDrawsOverTheWipe() {
         a->Show();
         c->Show();
