@@ -33,8 +33,8 @@ struct GraphAlgorithm {
     std::string title;
     // The designer names of its window ("Form4") and of the graph topic menu's button that opens
     // it ("Button3"); empty for an algorithm without a window.
-    std::string windowName;
-    std::string menuButton;
+    std::string windowName{};
+    std::string menuButton{};
     // How the window turns a graph file into its matrix.
     WeightRule rule = WeightRule::EuclideanEdges;
     StartVertex start = StartVertex::Chosen;

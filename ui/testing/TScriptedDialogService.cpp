@@ -24,16 +24,26 @@ TModalResult TScriptedDialogService::ShowMessage(const std::string& text, TMsgDl
     const std::string caption = type == TMsgDlgType::Information ? "Информация"
                                 : type == TMsgDlgType::Error     ? "Ошибка"
                                                                  : ApplicationTitle();
-    records_.push_back({TDialogRecord::Kind::Message, type, buttons, caption, text, {}});
+    TDialogRecord record;
+    record.kind = TDialogRecord::Kind::Message;
+    record.type = type;
+    record.buttons = buttons;
+    record.caption = caption;
+    record.text = text;
+    records_.push_back(std::move(record));
     if (nextAnswer_ < answers_.size())
         return answers_[nextAnswer_++];
     return ClosedBoxAnswer(buttons);
 }
 
 std::optional<TFileAnswer> TScriptedDialogService::AskFile(const TFileQuestion& question) {
-    TDialogRecord record{
-        TDialogRecord::Kind::File, TMsgDlgType::Custom, TMsgDlgButtons::OK, question.caption, {},
-        question.suggested,        question.kind,       question.filters};
+    TDialogRecord record;
+    record.kind = TDialogRecord::Kind::File;
+    record.type = TMsgDlgType::Custom;
+    record.caption = question.caption;
+    record.defaultText = question.suggested;
+    record.fileKind = question.kind;
+    record.filters = question.filters;
     records_.push_back(std::move(record));
     if (nextFile_ >= files_.size())
         return std::nullopt;
@@ -46,8 +56,13 @@ std::optional<TFileAnswer> TScriptedDialogService::AskFile(const TFileQuestion& 
 std::optional<std::string> TScriptedDialogService::AskText(const std::string& caption,
                                                            const std::string& prompt,
                                                            const std::string& defaultText) {
-    records_.push_back({TDialogRecord::Kind::Input, TMsgDlgType::Custom, TMsgDlgButtons::OK,
-                        caption, prompt, defaultText});
+    TDialogRecord record;
+    record.kind = TDialogRecord::Kind::Input;
+    record.type = TMsgDlgType::Custom;
+    record.caption = caption;
+    record.text = prompt;
+    record.defaultText = defaultText;
+    records_.push_back(std::move(record));
     if (nextInput_ < inputs_.size())
         return inputs_[nextInput_++];
     return std::nullopt;
