@@ -2,6 +2,7 @@
 #include "editor/TGraphEditor.h"
 
 #include "editor/GraphFileWriter.h"
+#include "editor/TypedNumber.h"
 #include "graph/GraphFile.h"
 #include "graph/GraphLayout.h"
 #include "graph/MatrixGrid.h"
@@ -28,13 +29,6 @@ const TColor GridColour = RGB(225, 225, 225);
 constexpr WeightRule FirstChosenRule = WeightRule::EuclideanEdges;
 
 TGraphEditor* Editor = nullptr;
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 bool IsMissing(const std::string& path) {
     std::error_code error;
@@ -487,10 +481,7 @@ void TGraphEditor::PaintBoxEditMouseUp(int x, int y) {
 }
 
 std::optional<double> TGraphEditor::TypedReal(TEdit* edit, const char* what) {
-    std::string text = Trimmed(edit->Text());
-    // A Russian desktop writes a decimal comma; the file takes a point.
-    std::replace(text.begin(), text.end(), ',', '.');
-    const std::optional<double> value = ParseGraphReal(text);
+    const std::optional<double> value = ParseTypedCoordinate(edit->Text());
     if (!value)
         MessageDlg(std::string("«") + edit->Text() + "» не является числом (" + what + ")",
                    TMsgDlgType::Information, TMsgDlgButtons::OK);
