@@ -24,12 +24,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-dejavu-core, qt6-translations-l10n")
 
-# The Debian changelog, copyright file and manual page; the changelog and the manual page are
+# The Debian changelog, copyright file and manual pages; the changelog and the manual pages are
 # compressed as Debian wants them (maximum compression, no time stamp or name inside).
 set(package_docs ${CMAKE_SOURCE_DIR}/data/package)
 set(package_build ${CMAKE_BINARY_DIR}/package)
 set(package_compressed)
-foreach(doc changelog dstutor.1)
+foreach(doc changelog dstutor.1 dstutor.ru.1)
     add_custom_command(OUTPUT ${package_build}/${doc}.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${package_build}
         COMMAND ${CMAKE_COMMAND} -E copy ${package_docs}/${doc} ${package_build}/${doc}
@@ -42,5 +42,8 @@ add_custom_target(package_docs ALL DEPENDS ${package_compressed})
 install(FILES ${package_build}/changelog.gz ${package_docs}/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${package_build}/dstutor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The Russian manual page, which man shows in a Russian locale (man -L ru dstutor).
+install(FILES ${package_build}/dstutor.ru.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1
+        RENAME dstutor.1.gz)
 
 include(CPack)

@@ -145,6 +145,29 @@ TEST_F(Package, DesktopEntryStartsTheProgramWhereTheDefaultGraphFilesAre) {
     }
 }
 
+// The manual page in English and in Russian, each where man looks for its language, and each
+// formatted by man without a warning.
+TEST_F(Package, HoldsTheManualPageInEnglishAndRussian) {
+    if (!ToolPresent("man"))
+        GTEST_SKIP() << "man is not installed";
+    const struct {
+        const char* path;
+        const char* heading;
+    } pages[] = {{"usr/share/man/man1/dstutor.1.gz", "SYNOPSIS"},
+                 {"usr/share/man/ru/man1/dstutor.1.gz", "СИНТАКСИС"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.path);
+        ASSERT_TRUE(fs::is_regular_file(Root() / page.path));
+        const CommandResult result =
+            RunCommand("MANWIDTH=80 MAN_KEEP_FORMATTING= man --warnings -l " +
+                       Quoted(Root() / page.path) + " | col -b");
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_NE(result.output.find(page.heading), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("dstutor trace"), std::string::npos);
+        EXPECT_EQ(result.output.find("warning"), std::string::npos) << result.output;
+    }
+}
+
 struct Validation {
     const char* tool;
     const char* arguments;
