@@ -211,9 +211,10 @@ void TCanvas::Resize(int width, int height, qreal devicePixelRatio) {
                        qMax(1, qCeil(height * devicePixelRatio)));
     if (pixels_ == pixels && qFuzzyCompare(devicePixelRatio_, devicePixelRatio))
         return;
-    // What was drawn at the old size stays clipped to it.
+    // What was drawn at the old size stays clipped to it. The record stays valid (its places are
+    // the client area's), but the pictures kept are of the old size: a rewind draws again.
     Rasterise();
-    NewGeneration();
+    keyframes_.clear();
     lastRun_ = LineRun();
     lastRunMask_ = LineMask();
     prepared_.clear();

@@ -79,8 +79,8 @@ class TCanvas {
     // The same, keeping the picture as it is now, so that a rewind to this mark or past it never
     // draws what came before it again (a run's start keeps its whole graph picture this way).
     Mark KeepHere();
-    // Drops everything drawn after the mark. A mark taken before the last wipe, resize or restore
-    // names drawings that are gone: the canvas then stays as that left it, with the mark's pen.
+    // Drops everything drawn after the mark. A mark taken before the last wipe or restore names
+    // drawings that are gone: the canvas then stays as that left it, with the mark's pen.
     void Rewind(const Mark& mark);
 
     const std::vector<TCanvasOp>& Ops() const { return ops_; }
@@ -146,7 +146,7 @@ class TCanvas {
     QFont font_;
     QPalette palette_;
     std::vector<TCanvasOp> ops_;
-    // Counts the wipes, resizes and restores: a mark of an earlier generation names lost drawings.
+    // Counts the wipes and restores: a mark of an earlier generation names lost drawings.
     std::uint64_t generation_ = 0;
     // Pictures rasterised on the way, each with the number of operations it holds, oldest first.
     struct Keyframe {

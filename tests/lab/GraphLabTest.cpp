@@ -346,6 +346,20 @@ class GraphLabTest : public QObject {
         QVERIFY(MessageTexts().empty());
     }
 
+    // A window resized mid-run keeps its drawings, and a step back drops the last step's.
+    void stepBackAfterTheWindowWasResized() {
+        Begin(Form4, Sample("input.txt"), 5);
+        Form4->Step();
+        const std::vector<TCanvasOp> afterOne = Form4->Canvas()->Ops();
+        Form4->Step();
+        Form4->ClientWidget()->grab();
+        Form4->SetBounds(100, 100, 900, 650);
+        QVERIFY(Form4->StepBack());
+        QCOMPARE(Form4->Canvas()->Ops(), afterOne);
+        QVERIFY(!Form4->Canvas()->Image().isNull());
+        Form4->SetBounds(100, 100, 800, 600);
+    }
+
     // A window hidden mid-run lost its drawings; a step back then puts the run and the labels
     // back and leaves the canvas as the hiding left it, and the steps go on from there.
     void stepBackAfterTheWindowHidKeepsItsDrawingsLost() {
