@@ -57,8 +57,7 @@ class MenuKeysFirst : public QObject {
 
 } // namespace
 
-TPopupMenu::TPopupMenu(QWidget* owner) : owner_(owner), menu_(new QMenu(owner)) {
-    menu_->setObjectName("PopupMenu");
+TPopupMenu::TPopupMenu(QWidget* owner) : owner_(owner) {
     auto* keys = new MenuKeysFirst(owner, items_);
     for (QWidget* child : owner->findChildren<QWidget*>())
         keys->Watch(child);
@@ -82,12 +81,15 @@ void TPopupMenu::AddItem(const std::string& caption, const std::string& shortcut
     });
     // Added to the window as well, so that the shortcut works while the menu is closed.
     owner_->addAction(action);
-    menu_->addAction(action);
     items_.push_back(action);
+    if (menu_)
+        menu_->addAction(action);
 }
 
 void TPopupMenu::AddSeparator() {
-    menu_->addSeparator();
+    separatorsBefore_.push_back(items_.size());
+    if (menu_)
+        menu_->addSeparator();
 }
 
 std::vector<std::string> TPopupMenu::Captions() const {
@@ -107,7 +109,21 @@ bool TPopupMenu::Click(const std::string& caption) {
     return false;
 }
 
+// The menu's widget is made when it first opens: most windows' menus never do, and each costs
+// the memory of a window of its own.
 void TPopupMenu::Popup(const QPoint& globalPosition) {
-    if (!items_.empty())
-        menu_->popup(globalPosition);
+    if (items_.empty())
+        return;
+    if (!menu_) {
+        menu_ = new QMenu(owner_);
+        menu_->setObjectName("PopupMenu");
+        std::size_t separator = 0;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            for (; separator < separatorsBefore_.size() && separatorsBefore_[separator] == i;
+                 ++separator)
+                menu_->addSeparator();
+            menu_->addAction(items_[i]);
+        }
+    }
+    menu_->popup(globalPosition);
 }

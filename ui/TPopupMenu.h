@@ -34,8 +34,10 @@ class TPopupMenu {
 
   private:
     QWidget* owner_;
-    QMenu* menu_;
+    QMenu* menu_ = nullptr;
     std::vector<QAction*> items_;
+    // Where the separators stand: before the item of each index.
+    std::vector<std::size_t> separatorsBefore_;
     // Gives the items' keys to the menu where a focused control would take them.
     QObject* keys_ = nullptr;
 };
