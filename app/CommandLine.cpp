@@ -153,7 +153,7 @@ const std::vector<Command>& Commands() {
         // the program's runs.
         {"trace",
          "trace dijkstra|bfs|dfs|kruskal ФАЙЛ [--start K] [--separator .|,] "
-         "[--format text|csv|html]",
+         "[--format text|csv|csv-ru|html]",
          "напечатать ход алгоритма на графе из файла; --start K обязателен для dijkstra, bfs и "
          "dfs",
          TraceCommandHelp(),

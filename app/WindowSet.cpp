@@ -22,6 +22,7 @@
 #include "pages/Unit8.h"
 #include "pages/Unit9.h"
 #include "ui/FirstEvent.h"
+#include "ui/PasteGuard.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 
@@ -124,6 +125,7 @@ int RunWindows(int& argc, char** argv, std::function<void()> started) {
     }
     TApplication application(argc, argv, ApplicationTitleText);
     application.SetDesktopIdentity(DesktopFileName, ":/icons");
+    InstallPasteGuard();
     StartWindowSet(application, std::move(started));
     return application.Run();
 }

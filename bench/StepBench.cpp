@@ -13,17 +13,21 @@
 #include "bench/PaintMeter.h"
 #include "bench/PairedBenchmarks.h"
 #include "graph/GraphFile.h"
+#include "lab/AlgorithmTraceWindow.h"
+#include "lab/GraphLab.h"
 
 #include <memory>
 #include <variant>
 
 namespace {
 
-// What is timed: a start, a start drawing another picture, one step, the whole run, and one step
+// What is timed: a start, a start with the companion window open beside the graph window, a
+// start drawing another picture, one step, the whole run, and one step
 // back: after the second step, the first after a whole run (which draws what the run drew since
 // the start's picture once more), and the next one (which starts from a picture kept on the way).
 enum class Extent {
     Start,
+    CompanionStart,
     NewPictureStart,
     OneStep,
     WholeRun,
@@ -77,13 +81,14 @@ template <class State>
 void StateAlone(benchmark::State& state, const TGraphData& graph, Extent extent) {
     State s;
     for (auto _ : state) {
-        if (extent != Extent::Start) {
+        if (extent != Extent::Start && extent != Extent::CompanionStart) {
             state.PauseTiming();
             s.Start(graph);
             state.ResumeTiming();
         }
         switch (extent) {
         case Extent::Start:
+        case Extent::CompanionStart:
         case Extent::NewPictureStart:
             s.Start(graph);
             break;
@@ -116,6 +121,8 @@ void InWindow(benchmark::State& state, const AlgorithmCase& c, Extent extent,
     TGraphWindow* window = c.window();
     ShowOnly(window);
     LoadGraph(window, file);
+    if (extent == Extent::CompanionStart)
+        LabOf(window)->ShowTraceWindow();
     PaintMeter meter(window->ClientWidget());
     bool other = false;
     for (auto _ : state) {
@@ -129,7 +136,8 @@ void InWindow(benchmark::State& state, const AlgorithmCase& c, Extent extent,
                 LoadGraph(window, other ? otherFile : file);
         }
         window->Canvas()->Wipe();
-        if (extent != Extent::Start && extent != Extent::NewPictureStart)
+        if (extent != Extent::Start && extent != Extent::CompanionStart &&
+            extent != Extent::NewPictureStart)
             c.start(window);
         if (extent == Extent::StepBackEarly) {
             window->Step();
@@ -147,6 +155,7 @@ void InWindow(benchmark::State& state, const AlgorithmCase& c, Extent extent,
         state.ResumeTiming();
         switch (extent) {
         case Extent::Start:
+        case Extent::CompanionStart:
         case Extent::NewPictureStart:
             c.start(window);
             break;
@@ -166,6 +175,8 @@ void InWindow(benchmark::State& state, const AlgorithmCase& c, Extent extent,
     }
     meter.Disarm();
     meter.Report(state);
+    if (extent == Extent::CompanionStart && LabOf(window)->TraceWindow())
+        LabOf(window)->TraceWindow()->Hide();
 }
 
 void ChooseFirstVertex(TGraphWindow* window) {
@@ -194,6 +205,7 @@ void AddStepComparisons(PairedBenchmarks& bench, const std::string& file,
         Extent extent;
         const char* name;
     } extents[] = {{Extent::Start, "start"},
+                   {Extent::CompanionStart, "start, companion open"},
                    {Extent::NewPictureStart, "start, new picture"},
                    {Extent::OneStep, "one step"},
                    {Extent::WholeRun, "whole run"},

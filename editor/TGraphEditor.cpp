@@ -368,26 +368,49 @@ void TGraphEditor::DrawEditArea(TCanvas& canvas) {
     canvas.LineTo(width, origin.y);
     canvas.TextOut(origin.x + 3, origin.y + 2, "0");
 
-    const auto place = [&](int vertex) {
-        if (dragging_ && vertex == pressedVertex_)
-            return drag_;
-        return view_.ToPixel(graph.Vertex(vertex));
-    };
-    for (int k = 1; k <= graph.EdgeCount(); ++k) {
-        const GraphEdgeRecord& e = graph.edges[std::size_t(k - 1)];
-        const bool selected = k == selectedEdge_;
-        canvas.SetPenColor(selected ? SelectedColour : clBlack);
-        canvas.SetPenWidth(selected ? 3 : 2);
-        const AreaPixel a = place(e.from);
-        const AreaPixel b = place(e.to);
-        if (e.from == e.to) {
-            canvas.Rectangle(a.x - LoopHalf, a.y - LoopHalf, a.x + LoopHalf, a.y + LoopHalf);
-            continue;
-        }
-        canvas.MoveTo(a.x, a.y);
-        canvas.LineTo(b.x, b.y);
-    }
+    // While a vertex is dragged, the edges that stay where they are form the layer kept below
+    // the mark; each motion rewinds to it and draws only what moves.
+    for (int k = 1; k <= graph.EdgeCount(); ++k)
+        if (!dragging_ || !Touches(graph.edges[std::size_t(k - 1)], pressedVertex_))
+            DrawEdge(canvas, k);
+    if (dragging_)
+        dragLayer_ = canvas.KeepHere();
+    DrawMovingParts(canvas);
+}
 
+AreaPixel TGraphEditor::Place(int vertex) const {
+    if (dragging_ && vertex == pressedVertex_)
+        return drag_;
+    return view_.ToPixel(document_.Graph().Vertex(vertex));
+}
+
+bool TGraphEditor::Touches(const GraphEdgeRecord& edge, int vertex) {
+    return edge.from == vertex || edge.to == vertex;
+}
+
+void TGraphEditor::DrawEdge(TCanvas& canvas, int k) const {
+    const GraphEdgeRecord& e = document_.Graph().edges[std::size_t(k - 1)];
+    const bool selected = k == selectedEdge_;
+    canvas.SetPenColor(selected ? SelectedColour : clBlack);
+    canvas.SetPenWidth(selected ? 3 : 2);
+    const AreaPixel a = Place(e.from);
+    const AreaPixel b = Place(e.to);
+    if (e.from == e.to) {
+        canvas.Rectangle(a.x - LoopHalf, a.y - LoopHalf, a.x + LoopHalf, a.y + LoopHalf);
+        return;
+    }
+    canvas.MoveTo(a.x, a.y);
+    canvas.LineTo(b.x, b.y);
+}
+
+// What a motion of a drag draws again: the dragged vertex's edges (all edges' place otherwise),
+// the rings of the chosen warning and every vertex, which stand above all edges.
+void TGraphEditor::DrawMovingParts(TCanvas& canvas) const {
+    const EditorGraph& graph = document_.Graph();
+    if (dragging_)
+        for (int k = 1; k <= graph.EdgeCount(); ++k)
+            if (Touches(graph.edges[std::size_t(k - 1)], pressedVertex_))
+                DrawEdge(canvas, k);
     std::vector<bool> warned(std::size_t(graph.VertexCount() + 1));
     for (const GraphWarning& warning : warnings_)
         for (int v : warning.vertices)
@@ -397,12 +420,12 @@ void TGraphEditor::DrawEditArea(TCanvas& canvas) {
         canvas.SetPenColor(WarnedColour);
         canvas.SetPenWidth(2);
         for (int v : warnings_[std::size_t(chosenWarning)].vertices) {
-            const AreaPixel at = place(v);
+            const AreaPixel at = Place(v);
             canvas.Rectangle(at.x - RingHalf, at.y - RingHalf, at.x + RingHalf, at.y + RingHalf);
         }
     }
     for (int i = 1; i <= graph.VertexCount(); ++i) {
-        const AreaPixel at = place(i);
+        const AreaPixel at = Place(i);
         canvas.SetPenWidth(3);
         canvas.SetPenColor(i == selectedVertex_     ? SelectedColour
                            : warned[std::size_t(i)] ? WarnedColour
@@ -434,9 +457,18 @@ void TGraphEditor::PaintBoxEditMouseMove(int x, int y) {
     if (!dragging_ && std::abs(x - press_.x) <= DragStartPixels &&
         std::abs(y - press_.y) <= DragStartPixels)
         return;
+    const bool began = !dragging_;
     dragging_ = true;
     drag_ = view_.ToPixel(view_.ClickedPoint({x, y}, Snap()));
-    Drawing.PaintBoxEdit->Invalidate();
+    TCanvas& canvas = *Drawing.PaintBoxEdit->Canvas();
+    // The layer of what stays is drawn once a drag begins, and again only when the canvas was
+    // wiped since (a resize, a repaint of the whole area).
+    if (began || canvas.MarkHere().generation != dragLayer_.generation) {
+        Drawing.PaintBoxEdit->Invalidate();
+        return;
+    }
+    canvas.Rewind(dragLayer_);
+    DrawMovingParts(canvas);
 }
 
 void TGraphEditor::PaintBoxEditMouseUp(int x, int y) {

@@ -105,6 +105,11 @@ class TGraphEditor : public TForm {
     EditorPanelSizes PanelSizes() const;
     void LayOut();
     void DrawEditArea(TCanvas& canvas);
+    AreaPixel Place(int vertex) const;
+    static bool Touches(const GraphEdgeRecord& edge, int vertex);
+    // Edge record k (from 1) as the area shows it.
+    void DrawEdge(TCanvas& canvas, int k) const;
+    void DrawMovingParts(TCanvas& canvas) const;
     void DrawPreview(TCanvas& canvas);
     ClickSnap Snap() const;
     std::optional<double> TypedReal(TEdit* edit, const char* what);
@@ -134,6 +139,8 @@ class TGraphEditor : public TForm {
     AreaPixel press_;
     bool dragging_ = false;
     AreaPixel drag_;
+    // The canvas's mark above the edges that a drag leaves in place.
+    TCanvas::Mark dragLayer_;
 };
 
 // The editor, made on first use and shown, with the file opened in it (none for an empty path).

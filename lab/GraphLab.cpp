@@ -29,6 +29,7 @@ namespace {
 const QString PngFilter = "Рисунок PNG (*.png)";
 const QString SvgFilter = "Рисунок SVG (*.svg)";
 const QString CsvFilter = "Таблица CSV (*.csv)";
+const QString RussianCsvFilter = "Таблица CSV для Excel и LibreOffice по-русски (;) (*.csv)";
 const QString HtmlFilter = "Страница для печати HTML (*.html)";
 
 // The file box's tip is the whole path of what it names, worked out when the tip is asked for.
@@ -77,41 +78,54 @@ struct SaveFormat {
     QString suffix;
 };
 
-// The file a save dialog chose and whether it is in the second format (chosen by its filter or
-// by the suffix typed).
+// The file a save dialog chose and the index of its format among those offered.
 struct SaveChoice {
     QString path;
-    bool second = false;
+    std::size_t format = 0;
 };
+
+// Which of the formats a saved name is in: the chosen filter's when the name has its suffix or
+// none, else the first whose suffix the name has (two formats may share one), else the chosen
+// filter's.
+std::size_t FormatOf(const QString& path, const QString& filter,
+                     const std::vector<SaveFormat>& formats) {
+    const QString suffix = QFileInfo(path).suffix();
+    std::size_t chosen = 0;
+    for (std::size_t k = 0; k < formats.size(); ++k)
+        if (formats[k].filter == filter)
+            chosen = k;
+    if (suffix.isEmpty() || suffix.compare(formats[chosen].suffix, Qt::CaseInsensitive) == 0)
+        return chosen;
+    for (std::size_t k = 0; k < formats.size(); ++k)
+        if (suffix.compare(formats[k].suffix, Qt::CaseInsensitive) == 0)
+            return k;
+    return chosen;
+}
 
 // Asks where to save, starting in the folder and with the name given. The name is settled before
 // anything is written: the dialog adds the format's suffix to a name without one before it asks
 // about replacing a file; where a dialog did not, the suffix is added here and the question asked.
 std::optional<SaveChoice> AskSave(const QString& caption, const QString& suggested,
-                                  const SaveFormat& first, const SaveFormat& second) {
+                                  const std::vector<SaveFormat>& formats) {
+    std::vector<std::string> filters;
+    for (const SaveFormat& format : formats)
+        filters.push_back(format.filter.toStdString());
     const std::optional<TFileAnswer> answer =
-        AskFile({TFileDialogKind::Save,
-                 caption.toStdString(),
-                 (suggested + "." + first.suffix).toStdString(),
-                 {first.filter.toStdString(), second.filter.toStdString()}});
+        AskFile({TFileDialogKind::Save, caption.toStdString(),
+                 (suggested + "." + formats.front().suffix).toStdString(), filters});
     if (!answer || answer->path.empty())
         return std::nullopt;
     QString path = QString::fromStdString(answer->path);
-    const QString suffix = QFileInfo(path).suffix();
-    const bool isSecond = suffix.isEmpty()
-                              ? QString::fromStdString(answer->filter) == second.filter
-                              : suffix.compare(second.suffix, Qt::CaseInsensitive) == 0 ||
-                                    (suffix.compare(first.suffix, Qt::CaseInsensitive) != 0 &&
-                                     QString::fromStdString(answer->filter) == second.filter);
-    if (suffix.isEmpty()) {
-        path += "." + (isSecond ? second.suffix : first.suffix);
+    const std::size_t format = FormatOf(path, QString::fromStdString(answer->filter), formats);
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += "." + formats[format].suffix;
         if (QFileInfo::exists(path) &&
             MessageDlg("Файл " + QDir::toNativeSeparators(path).toStdString() +
                            " уже есть. Заменить его?",
                        TMsgDlgType::Custom, TMsgDlgButtons::YesNo) != TModalResult::Yes)
             return std::nullopt;
     }
-    return SaveChoice{path, isSecond};
+    return SaveChoice{path, format};
 }
 
 void CannotWrite(const QString& path, const QString& why) {
@@ -191,7 +205,8 @@ void GraphLab::Started() {
     trace_.reset();
     pendingTrace_ = PendingTrace{std::make_unique<TGraphData>(window_.Graph()),
                                  window_.Run().TraceFrom(DecimalSeparator())};
-    traceFile_ = window_.FileName();
+    traceHeader_ = {algorithm_.id, window_.FileName(), pendingTrace_->start.vertex,
+                    pendingTrace_->start.separator};
 }
 
 const std::optional<RunTrace>& GraphLab::Trace() const {
@@ -301,14 +316,15 @@ void GraphLab::SavePicture() {
     const QString step =
         window_.Steps() == 0 ? QString("начало") : QString("шаг %1").arg(window_.Steps());
     const std::optional<SaveChoice> choice =
-        AskSave("Сохранить рисунок", SaveStart(step), {PngFilter, "png"}, {SvgFilter, "svg"});
+        AskSave("Сохранить рисунок", SaveStart(step), {{PngFilter, "png"}, {SvgFilter, "svg"}});
     if (!choice)
         return;
     const QString why =
-        choice->second ? WriteBytes(choice->path, PictureSvg(window_))
-                       : WriteFile(choice->path, [image = PictureImage(window_)](QIODevice& file) {
-                             return image.save(&file, "PNG");
-                         });
+        choice->format == 1
+            ? WriteBytes(choice->path, PictureSvg(window_))
+            : WriteFile(choice->path, [image = PictureImage(window_)](QIODevice& file) {
+                  return image.save(&file, "PNG");
+              });
     if (!why.isEmpty())
         CannotWrite(choice->path, why);
 }
@@ -320,14 +336,25 @@ void GraphLab::SaveTrace() {
                    TMsgDlgButtons::OK);
         return;
     }
+    // The order of the dialog's filters, HTML first.
+    enum class TraceForm : std::size_t { Html, Csv, RussianCsv };
     const std::optional<SaveChoice> choice =
-        AskSave("Сохранить ход алгоритма", SaveStart("ход алгоритма"), {HtmlFilter, "html"},
-                {CsvFilter, "csv"});
+        AskSave("Сохранить ход алгоритма", SaveStart("ход алгоритма"),
+                {{HtmlFilter, "html"}, {CsvFilter, "csv"}, {RussianCsvFilter, "csv"}});
     if (!choice)
         return;
-    const std::string text = choice->second
-                                 ? TraceCsv(*trace)
-                                 : TraceHtml(window_.Caption() + ": " + traceFile_, *trace);
+    std::string text;
+    switch (static_cast<TraceForm>(choice->format)) {
+    case TraceForm::Html:
+        text = TraceHtml(traceHeader_, *trace);
+        break;
+    case TraceForm::Csv:
+        text = TraceCsv(*trace);
+        break;
+    case TraceForm::RussianCsv:
+        text = TraceCsv(*trace, CsvDialect::RussianSpreadsheet);
+        break;
+    }
     const QString why = WriteBytes(choice->path, QByteArray::fromStdString(text));
     if (!why.isEmpty())
         CannotWrite(choice->path, why);

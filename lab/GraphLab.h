@@ -4,6 +4,7 @@
 #include "algorithms/GraphWindowEntry.h"
 #include "algorithms/RunTrace.h"
 #include "graph/GraphRunEvent.h"
+#include "lab/TraceFormat.h"
 #include "ui/Signal.h"
 
 #include <QObject>
@@ -76,7 +77,8 @@ class GraphLab : public QObject {
     };
     mutable std::optional<PendingTrace> pendingTrace_;
     mutable std::optional<RunTrace> trace_;
-    std::string traceFile_;
+    // What the current run is of, for the title of its saved trace.
+    TraceHeader traceHeader_;
     std::unique_ptr<AlgorithmTraceWindow> traceWindow_;
     // Whether the companion was open when its graph window hid.
     bool reopenTraceWindow_ = false;

@@ -25,8 +25,8 @@ constexpr std::size_t BytesInMegabyte = 1024 * 1024;
 
 constexpr std::string_view TraceUsage =
     "Использование: dstutor trace dijkstra|bfs|dfs ФАЙЛ --start K [--separator .|,] "
-    "[--format text|csv|html]\n"
-    "               dstutor trace kruskal ФАЙЛ [--separator .|,] [--format text|csv|html]\n";
+    "[--format text|csv|csv-ru|html]\n"
+    "               dstutor trace kruskal ФАЙЛ [--separator .|,] [--format text|csv|csv-ru|html]\n";
 constexpr std::string_view TraceDetails =
     "Печатает ход алгоритма на графе из файла: тексты меток каждого шага, как их показывает окно,\n"
     "и его последнее сообщение.\n"
@@ -34,7 +34,8 @@ constexpr std::string_view TraceDetails =
     "  --start K        начальная вершина, K от 1 до числа вершин графа; обязательна для\n"
     "                   dijkstra, bfs и dfs, у kruskal её нет\n"
     "  --separator .|,  десятичный разделитель в метках (по умолчанию — как на рабочем столе)\n"
-    "  --format ФОРМА   text (по умолчанию; её читает dstutor check), csv или html\n"
+    "  --format ФОРМА   text (по умолчанию; её читает dstutor check), csv, csv-ru (таблица для\n"
+    "                   Excel и LibreOffice по-русски: «;» между столбцами, UTF-8 с BOM) или html\n"
     "\n"
     "Коды выхода: 0 — ход алгоритма напечатан; 1 — окно не принимает файл графа (напечатано\n"
     "его сообщение); 2 — неверные аргументы; 3 — вывод не записан.\n";
@@ -66,7 +67,7 @@ const std::string CheckHelpText = CheckHelp();
 constexpr std::string_view TraceFileKind = "хода алгоритма";
 constexpr std::string_view GraphFileKind = "графа";
 
-enum class TraceOutput { Text, Csv, Html };
+enum class TraceOutput { Text, Csv, RussianCsv, Html };
 
 void PrintUsage(std::ostream& err, std::string_view usage, std::string_view command) {
     err << usage << "Подробнее: dstutor " << command << " --help\n";
@@ -195,10 +196,12 @@ int RunTraceCommand(std::span<const std::string> args, char defaultSeparator, st
                 output = TraceOutput::Text;
             else if (format == "csv")
                 output = TraceOutput::Csv;
+            else if (format == "csv-ru")
+                output = TraceOutput::RussianCsv;
             else if (format == "html")
                 output = TraceOutput::Html;
             else
-                return usage("--format ждёт text, csv или html");
+                return usage("--format ждёт text, csv, csv-ru или html");
         } else if (arg.starts_with("--")) {
             return usage("неизвестный параметр " + QuoteRefusedText(arg, QuoteMarks::Guillemets));
         } else if (!algorithm) {
@@ -234,10 +237,11 @@ int RunTraceCommand(std::span<const std::string> args, char defaultSeparator, st
     case TraceOutput::Csv:
         out << TraceCsv(trace);
         break;
+    case TraceOutput::RussianCsv:
+        out << TraceCsv(trace, CsvDialect::RussianSpreadsheet);
+        break;
     case TraceOutput::Html:
-        out << TraceHtml("dstutor trace " + std::string(TraceAlgorithmName(header.algorithm)) +
-                             " " + header.file,
-                         trace);
+        out << TraceHtml(header, trace);
         break;
     }
     return Written(out, err, "trace", "ход алгоритма") ? CommandSucceeded : CommandOutputLost;

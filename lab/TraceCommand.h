@@ -22,8 +22,8 @@ inline constexpr std::size_t MaxTraceFileBytes = 16u * 1024 * 1024;
 
 // The teacher's answer key on the command line; no window opens.
 //
-//   dstutor trace dijkstra|bfs|dfs FILE --start K [--separator .|,] [--format text|csv|html]
-//   dstutor trace kruskal FILE [--separator .|,] [--format text|csv|html]
+//   dstutor trace dijkstra|bfs|dfs FILE --start K [--separator .|,] [--format text|csv|csv-ru|html]
+//   dstutor trace kruskal FILE [--separator .|,] [--format text|csv|csv-ru|html]
 //
 // prints each step's label texts as the window shows them and the final message. A graph file
 // the window refuses prints the window's message to err and gives CommandRefused.

@@ -34,15 +34,18 @@ constexpr char16_t Windows1251High[64] = {
     0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
     0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
 
-std::string LinesText(const std::vector<int>& lines) {
+std::string LinesText(const std::vector<int>& lines, std::string_view between = ",") {
     std::string text;
     for (const int line : lines)
-        text += (text.empty() ? "" : ",") + IntToStr(line);
+        text += (text.empty() ? std::string() : std::string(between)) + IntToStr(line);
     return text;
 }
 
-std::string CsvField(const std::string& field) {
-    if (field.find_first_of(",\"\n\r") == std::string::npos && field.find(' ') != 0 &&
+// The field as it stands, or quoted when it holds the separator, a quote or a line break, or
+// starts or ends with a blank a spreadsheet would drop.
+std::string CsvField(const std::string& field, char separator) {
+    const char special[] = {separator, '"', '\n', '\r', '\0'};
+    if (field.find_first_of(special) == std::string::npos && field.find(' ') != 0 &&
         (field.empty() || field.back() != ' '))
         return field;
     std::string quoted = "\"";
@@ -203,35 +206,70 @@ std::string TraceText(const TraceHeader& header, const RunTrace& trace) {
     return text + EndKey + trace.steps.back().message + "\n";
 }
 
-std::string TraceCsv(const RunTrace& trace) {
-    std::string text = "шаг";
+std::string TraceCsv(const RunTrace& trace, CsvDialect dialect) {
+    const bool spreadsheet = dialect == CsvDialect::RussianSpreadsheet;
+    const char separator = spreadsheet ? ';' : ',';
+    const std::string end = spreadsheet ? "\r\n" : "\n";
+    const auto field = [separator](const std::string& text) {
+        return separator + CsvField(text, separator);
+    };
+    // A spreadsheet set up for Russian reads "9,10" as the number 9,1: there the line numbers
+    // are parted by a blank too, which keeps them text.
+    const std::string_view between = spreadsheet ? ", " : ",";
+    // The byte-order mark is how such a spreadsheet knows the file is UTF-8.
+    std::string text = spreadsheet ? std::string(ByteOrderMark) + "шаг" : std::string("шаг");
     for (const std::string& name : trace.labelNames)
-        text += "," + CsvField(name + "=");
-    text += ",строки,пояснение,сообщение\n";
+        text += field(name + "=");
+    text += field("строки") + field("пояснение") + field("сообщение") + end;
     for (std::size_t k = 0; k < trace.steps.size(); ++k) {
         const TraceStep& step = trace.steps[k];
         text += IntToStr(static_cast<long long>(k));
         for (const std::string& label : step.labels)
-            text += "," + CsvField(label);
-        text += "," + CsvField(LinesText(step.lines)) + "," + CsvField(step.sentence) + "," +
-                CsvField(step.message) + "\n";
+            text += field(label);
+        text += field(LinesText(step.lines, between)) + field(step.sentence) + field(step.message) +
+                end;
     }
     return text;
 }
 
-std::string TraceHtml(const std::string& title, const RunTrace& trace) {
-    std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<title>" +
-                       XmlEscaped(title) +
-                       "</title>\n<style>\n"
-                       "body { font-family: \"Liberation Sans\", \"DejaVu Sans\", sans-serif; }\n"
-                       "table { border-collapse: collapse; }\n"
-                       "th, td { border: 1px solid #444; padding: 2px 6px; vertical-align: top; }\n"
-                       "td.label { font-family: \"Liberation Mono\", \"DejaVu Sans Mono\", "
-                       "monospace; white-space: pre; }\n"
-                       "tr { page-break-inside: avoid; }\n"
-                       "</style>\n</head>\n<body>\n<h1>" +
-                       XmlEscaped(title) + "</h1>\n<table>\n<thead><tr><th>шаг</th>";
+std::string TraceHtml(const TraceHeader& header, const RunTrace& trace) {
+    std::string title = AlgorithmOf(header.algorithm).title + ": " + header.file;
+    if (TakesStartVertex(header.algorithm))
+        title += ", начальная вершина " + IntToStr(header.start);
+    // On paper the table takes the page's width: the step and line columns are narrow, the
+    // sentence has a fixed share, and the label columns share the rest, their texts broken at
+    // blanks (or anywhere, when one number is wider than its column).
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+        XmlEscaped(title) +
+        "</title>\n<style>\n"
+        "@page { size: A4 portrait; margin: 12mm 10mm; }\n"
+        "body { font-family: \"Liberation Sans\", \"DejaVu Sans\", sans-serif; }\n"
+        "h1 { font-size: 1.3em; }\n"
+        "h2 { font-size: 1.1em; }\n"
+        ".mono { font-family: \"Liberation Mono\", \"DejaVu Sans Mono\", monospace; }\n"
+        "ol.pseudocode li { white-space: pre; }\n"
+        "table { border-collapse: collapse; width: 100%; table-layout: fixed; }\n"
+        "col.step { width: 3em; }\n"
+        "col.lines { width: 5em; }\n"
+        "col.sentence { width: 36%; }\n"
+        "th, td { border: 1px solid #444; padding: 2px 4px; vertical-align: top; "
+        "overflow-wrap: anywhere; }\n"
+        "th { text-align: left; }\n"
+        "td.label { white-space: pre-wrap; }\n"
+        "thead { display: table-header-group; }\n"
+        "tr { break-inside: avoid; page-break-inside: avoid; }\n"
+        "@media print { body { font-size: 9pt; } }\n"
+        "</style>\n</head>\n<body>\n<h1>" +
+        XmlEscaped(title) +
+        "</h1>\n<h2>Псевдокод (на его строки ссылается столбец «строки»)</h2>\n"
+        "<ol class=\"pseudocode mono\">\n";
+    for (const std::string& line : Pseudocode(header.algorithm))
+        html += "<li>" + XmlEscaped(line) + "</li>\n";
+    html += "</ol>\n<table>\n<colgroup><col class=\"step\">";
+    for (std::size_t k = 0; k < trace.labelNames.size(); ++k)
+        html += "<col class=\"label\">";
+    html += "<col class=\"lines\"><col class=\"sentence\"></colgroup>\n<thead><tr><th>шаг</th>";
     for (const std::string& name : trace.labelNames)
         html += "<th>" + XmlEscaped(name) + "=</th>";
     html += "<th>строки</th><th>пояснение</th></tr></thead>\n<tbody>\n";
@@ -239,9 +277,9 @@ std::string TraceHtml(const std::string& title, const RunTrace& trace) {
         const TraceStep& step = trace.steps[k];
         html += "<tr><td>" + IntToStr(static_cast<long long>(k)) + "</td>";
         for (const std::string& label : step.labels)
-            html += "<td class=\"label\">" + XmlEscaped(label) + "</td>";
+            html += "<td class=\"label mono\">" + XmlEscaped(label) + "</td>";
         // The last sentence names the window's final message itself.
-        html += "<td>" + LinesText(step.lines) + "</td><td>" + XmlEscaped(step.sentence) +
+        html += "<td>" + LinesText(step.lines, ", ") + "</td><td>" + XmlEscaped(step.sentence) +
                 "</td></tr>\n";
     }
     return html + "</tbody>\n</table>\n</body>\n</html>\n";

@@ -31,12 +31,21 @@ struct TraceHeader {
 //   конец: Задача решена
 std::string TraceText(const TraceHeader& header, const RunTrace& trace);
 
-// One row per step: the step number, the label texts, the pseudo-code lines it ran, the sentence
-// and the message; fields quoted where they must be.
-std::string TraceCsv(const RunTrace& trace);
+// Who reads a CSV trace: a script (comma-separated, as RFC 4180 writes it), or a spreadsheet set
+// up for Russian, which parts its columns by ";" and takes a file without a byte-order mark for
+// an 8-bit code page.
+enum class CsvDialect { Plain, RussianSpreadsheet };
 
-// A whole HTML page with the run as a table a teacher can print; title names the run.
-std::string TraceHtml(const std::string& title, const RunTrace& trace);
+// One row per step: the step number, the label texts, the pseudo-code lines it ran, the sentence
+// and the message; fields quoted where they must be. The spreadsheet's form starts with a UTF-8
+// byte-order mark, parts its fields by ";" and ends its rows with CR LF; the label texts keep
+// their decimal separator either way.
+std::string TraceCsv(const RunTrace& trace, CsvDialect dialect = CsvDialect::Plain);
+
+// A whole HTML page with the run as a table a teacher can print on A4: its title names the
+// algorithm, the file and the start vertex, and the pseudo-code its line numbers refer to stands
+// above the table.
+std::string TraceHtml(const TraceHeader& header, const RunTrace& trace);
 
 // How the bytes of a trace file were read.
 enum class TraceEncoding { Utf8, Windows1251 };

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
              true,
              2,
              "Использование: dstutor trace dijkstra|bfs|dfs ФАЙЛ --start K "
-             "[--separator .|,] [--format text|csv|html]"},
+             "[--separator .|,] [--format text|csv|csv-ru|html]"},
         Case{"check_without_a_trace",
              {"check"},
              true,
@@ -78,13 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
              true,
              0,
              "Использование: dstutor trace dijkstra|bfs|dfs ФАЙЛ --start K "
-             "[--separator .|,] [--format text|csv|html]"},
+             "[--separator .|,] [--format text|csv|csv-ru|html]"},
         Case{"trace_help_after_arguments",
              {"trace", "bfs", "--help"},
              true,
              0,
              "Использование: dstutor trace dijkstra|bfs|dfs ФАЙЛ --start K "
-             "[--separator .|,] [--format text|csv|html]"},
+             "[--separator .|,] [--format text|csv|csv-ru|html]"},
         Case{"check_help",
              {"check", "--help"},
              true,

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random session on the real program under Xvfb with openbox, driven through XTest:
-// clicks, keys, typing, wheel turns, middle clicks, pastes with the clipboard empty and full,
-// close boxes, drags, and Return or Escape in the message boxes. It stops at the first finding:
-// the program ending other than by its own exit, a sanitizer report, a window that does not
-// answer the window manager's ping for 5 seconds, or a full-size window off its place.
+// clicks, keys, typing, wheel turns, middle clicks, pastes with the clipboard empty, full and owned
+// with no formats, close boxes, drags, and Return or Escape in the message boxes; the graph
+// windows' step keys and context menu, their companion window opened and closed mid-run, the
+// graph editor (drags, storms of undo and redo, hostile typed numbers, saves into odd places) and
+// the file dialogs. It works on a copy of the sample folder, which its saves may change. It stops
+// at the first finding: the program ending other than by its own exit, a sanitizer report, a window
+// that does not answer the window manager's ping for 5 seconds, or a full-size window off its
+// place.
 //
 //   dstutor_monkey --program PATH --folder DIR [--minutes M] [--seed S] [--shots DIR]
 #include "tests/e2e/XSession.h"
@@ -19,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
@@ -26,6 +31,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,13 +55,53 @@ const std::set<std::string> FullSizeTitles = {"main",
                                               "стеки, деки, очереди"};
 const std::set<std::string> BoxTitles = {"Информация", "Ошибка", "Структуры данных",
                                          "Введите целое число"};
+const std::set<std::string> DialogTitles = {"Открыть граф", "Сохранить граф как",
+                                            "Открыть файл графа", "Сохранить рисунок",
+                                            "Сохранить ход алгоритма"};
+const std::string EditorTitle = "редактор графа";
+// The companion's caption names its graph window after this.
+const std::string CompanionTitle = "Ход алгоритма — ";
+// Numbers a student may type into the editor's fields, and what no number is.
+const char* const HostileNumbers[] = {"1e308",
+                                      "-1e308",
+                                      "1e999",
+                                      "1e-320",
+                                      "nan",
+                                      "inf",
+                                      "-inf",
+                                      "0x10",
+                                      "99999999999999999999",
+                                      "1,5",
+                                      "-0",
+                                      "..",
+                                      "1 2",
+                                      "-",
+                                      "e",
+                                      "1e",
+                                      "",
+                                      "2147483648",
+                                      "-2147483649",
+                                      "0,000000000001"};
+// Where a save may be sent: places that cannot hold a file, a folder itself, a name too long, and
+// names in the copied folder. None is a file the machine needs.
+const char* const OddSaveNames[] = {"/proc/version",
+                                    "/nonexistent/folder/g.txt",
+                                    "/",
+                                    "/tmp",
+                                    "/sys/g.txt",
+                                    "new graph.txt",
+                                    "input.txt",
+                                    "a.b.c",
+                                    "-",
+                                    ".txt"};
 const char* const SampleFiles[] = {"input.txt",          "shirina.txt",      "prima.txt",
                                    "bfs-components.txt", "dfs-triangle.txt", "dijkstra-equal.txt",
                                    "kruskal-square.txt", "no-such-file.txt", ""};
 const char* const Keys[] = {
     "Tab",   "Return", "Escape",    "space",  "Up",     "Down", "Left", "Right",  "Home",  "End",
     "Prior", "Next",   "BackSpace", "Delete", "Insert", "F1",   "F2",   "F5",     "Menu",  "a",
-    "c",     "v",      "x",         "z",      "1",      "5",    "0",    "period", "comma", "minus"};
+    "c",     "v",      "x",         "z",      "1",      "5",    "0",    "period", "comma", "minus",
+    "F8",    "F9",     "F2",        "e",      "y",      "s",    "n",    "o"};
 const char* const TypedKeys[] = {"0", "1", "2",      "3",     "4",     "5",     "6",
                                  "7", "8", "9",      "a",     "b",     "e",     "x",
                                  "y", "z", "period", "comma", "minus", "space", "BackSpace"};
@@ -155,10 +201,11 @@ class Monkey {
         reply.xselection.time = request.time;
         reply.xselection.property = request.property;
         if (request.target == targets_) {
+            // An owner with no formats offers its TARGETS alone.
             const Atom offered[] = {targets_, utf8_, XA_STRING};
             XChangeProperty(d, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(offered), 3);
-        } else if (request.target == utf8_ || request.target == XA_STRING) {
+                            reinterpret_cast<const unsigned char*>(offered), clipEmpty_ ? 1 : 3);
+        } else if (!clipEmpty_ && (request.target == utf8_ || request.target == XA_STRING)) {
             XChangeProperty(d, request.requestor, request.property, request.target, 8,
                             PropModeReplace,
                             reinterpret_cast<const unsigned char*>(clipText_.data()),
@@ -182,7 +229,9 @@ class Monkey {
         std::vector<XSession::Mapped> ours;
         for (XSession::Mapped& w : x_.VisibleWindows())
             if (FullSizeTitles.contains(w.title) || BoxTitles.contains(w.title) ||
-                w.title == "условие задачи" || w.title == "теория")
+                DialogTitles.contains(w.title) || w.title == EditorTitle ||
+                w.title.starts_with(CompanionTitle) || w.title == "условие задачи" ||
+                w.title == "теория")
                 ours.push_back(std::move(w));
         return ours;
     }
@@ -228,6 +277,110 @@ class Monkey {
             Tap(key.c_str());
     }
 
+    // A press, motions through the window's client area, and the release.
+    void Drag(const XSession::Mapped& front, int motions) {
+        const QPoint from = Inside(front.client);
+        const QPoint to = Inside(front.client);
+        x_.MovePointer(from);
+        x_.Button(1, true);
+        for (int step = 1; step <= motions; ++step)
+            x_.MovePointer(from + (to - from) * step / motions);
+        x_.Button(1, false);
+        Log("drag " + Text(from) + " to " + Text(to) + " in " + front.title + " in " +
+            std::to_string(motions) + " motions");
+    }
+
+    // Types the text's characters: letters, digits, blanks and . , - / only.
+    void TypeText(const std::string& text) {
+        std::string keys;
+        for (const char c : text)
+            keys += c == '.'   ? std::string("period ")
+                    : c == ',' ? std::string("comma ")
+                    : c == '-' ? std::string("minus ")
+                    : c == '/' ? std::string("slash ")
+                    : c == ' ' ? std::string("space ")
+                               : std::string(1, c) + " ";
+        Type(keys);
+    }
+
+    // A file dialog: a name typed and Return, most of the time into a place that cannot be
+    // written, or Escape.
+    void InDialog(const XSession::Mapped& front) {
+        if (Chance(0.3)) {
+            Tap("Escape");
+            Log(front.title + ": Escape");
+            return;
+        }
+        const std::string name =
+            front.title.starts_with("Открыть") ? Pick(SampleFiles) : Pick(OddSaveNames);
+        Tap("a", "Control_L");
+        TypeText(name);
+        Tap("Return");
+        Log(front.title + ": '" + name + "' and Return");
+    }
+
+    // The editor: a storm of undo and redo, a hostile number in a field, a save, a new graph,
+    // or a drag in its drawing area.
+    void InEditor(const XSession::Mapped& front) {
+        const int roll = Between(0, 9);
+        if (roll < 3) {
+            std::string storm;
+            for (int i = Between(5, 40); i > 0; --i) {
+                const bool undo = Chance(0.6);
+                Tap(undo ? "z" : "y", "Control_L");
+                storm += undo ? "z" : "y";
+            }
+            Log("undo storm " + storm);
+        } else if (roll < 6) {
+            for (int i = Between(1, 12); i > 0; --i)
+                Tap("Tab");
+            const std::string number = Pick(HostileNumbers);
+            Tap("a", "Control_L");
+            TypeText(number);
+            Tap("Return");
+            Log("typed number '" + number + "' in the editor");
+        } else if (roll < 8) {
+            const bool as = Chance(0.5);
+            if (as)
+                x_.Key("Shift_L", true);
+            Tap("s", "Control_L");
+            if (as)
+                x_.Key("Shift_L", false);
+            Log(as ? "Ctrl+Shift+S in the editor" : "Ctrl+S in the editor");
+        } else if (roll < 9) {
+            Tap("n", "Control_L");
+            Log("Ctrl+N in the editor");
+        } else {
+            Drag(front, 20);
+        }
+    }
+
+    // A graph window's own keys and menu: the steps, the companion, the editor.
+    void InGraphWindow(const XSession::Mapped& front) {
+        const int roll = Between(0, 5);
+        if (roll == 0) {
+            Tap("F8", "Shift_L");
+            Log("Shift+F8 in " + front.title);
+        } else if (roll == 1) {
+            Tap(Chance(0.5) ? "F8" : "F9");
+            Log("F8 or F9 in " + front.title);
+        } else if (roll == 2) {
+            Tap("F2");
+            Log("F2 in " + front.title);
+        } else if (roll == 3) {
+            Tap("e", "Control_L");
+            Log("Ctrl+E in " + front.title);
+        } else {
+            // The context menu, and an item of it picked with the keys, or left with Escape.
+            ClickAt(Inside(front.client), 3);
+            for (int i = Between(0, 10); i > 0; --i)
+                Tap("Down");
+            const char* key = Chance(0.7) ? "Return" : "Escape";
+            Tap(key);
+            Log(std::string("context menu of ") + front.title + " and " + key);
+        }
+    }
+
     void TypeFileName() {
         const std::string name = Pick(SampleFiles);
         Tap("a", "Control_L");
@@ -256,6 +409,23 @@ class Monkey {
             // The exit question's Yes ends the program; it starts again.
             Tap(key);
             Log(front.title + ": " + key);
+            return;
+        }
+        if (DialogTitles.contains(front.title) && Chance(0.8)) {
+            InDialog(front);
+            return;
+        }
+        if (front.title.starts_with(CompanionTitle) && Chance(0.3)) {
+            Tap(Chance(0.6) ? "Escape" : Chance(0.5) ? "F8" : "F9");
+            Log("key in " + front.title);
+            return;
+        }
+        if (front.title == EditorTitle && Chance(0.4)) {
+            InEditor(front);
+            return;
+        }
+        if (IsGraphWindow(front.title) && Chance(0.25)) {
+            InGraphWindow(front);
             return;
         }
         const int roll = Between(0, 99);
@@ -311,14 +481,7 @@ class Monkey {
                 Log("close box of " + target.title);
             }
         } else if (roll < 85) {
-            const QPoint from = Inside(front.client);
-            const QPoint to = Inside(front.client);
-            x_.MovePointer(from);
-            x_.Button(1, true);
-            for (int step = 1; step <= 5; ++step)
-                x_.MovePointer(from + (to - from) * step / 5);
-            x_.Button(1, false);
-            Log("drag " + Text(from) + " to " + Text(to));
+            Drag(front, 5);
         } else if (roll < 92) {
             if (IsGraphWindow(front.title)) {
                 // The file name box, a name, and the load button.
@@ -389,14 +552,18 @@ class Monkey {
         Log("button at " + Text(at) + " in " + front.title);
     }
 
+    // Full, empty (no owner), or owned by the monkey with no formats to give.
     void SetClipboard(bool full) {
         Display* d = x_.Display();
         clipFull_ = full;
+        clipEmpty_ = !full && Chance(0.5);
         clipText_ = full ? (Chance(0.5) ? "3 2\n0 0\n1 1" : "легенда, 42") : "";
         for (Atom selection : {clipboard_, XA_PRIMARY})
-            XSetSelectionOwner(d, selection, full ? owner_ : None, CurrentTime);
+            XSetSelectionOwner(d, selection, full || clipEmpty_ ? owner_ : None, CurrentTime);
         XFlush(d);
-        Log(full ? "clipboard filled" : "clipboard emptied");
+        Log(full         ? "clipboard filled"
+            : clipEmpty_ ? "clipboard owned with no formats"
+                         : "clipboard emptied");
     }
 
     // The program answers the window manager's ping within the bound.
@@ -543,6 +710,7 @@ class Monkey {
     ::Window owner_ = 0;
     Atom clipboard_ = 0, targets_ = 0, utf8_ = 0, protocols_ = 0, ping_ = 0;
     bool clipFull_ = false;
+    bool clipEmpty_ = false;
     std::string clipText_;
     unsigned long pingStamp_ = 0;
     unsigned long pongs_ = 0;
@@ -585,5 +753,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     QDir().mkpath(QString::fromStdString(options.shots));
-    return Monkey(options).Run();
+    // The session's saves go into a copy of the folder, never into the samples themselves.
+    std::string copy = (std::filesystem::temp_directory_path() / "dstutor-monkey-XXXXXX").string();
+    if (::mkdtemp(copy.data()) == nullptr)
+        return 2;
+    std::filesystem::copy(options.folder, copy, std::filesystem::copy_options::recursive);
+    options.folder = copy;
+    const int status = Monkey(options).Run();
+    std::error_code ignored;
+    std::filesystem::remove_all(copy, ignored);
+    return status;
 }

@@ -245,6 +245,42 @@ class GraphEditorTest : public QObject {
         QVERIFY(!e.Document().Modified());
     }
 
+    // While a vertex is dragged the edges that stay are kept as they were drawn, and each motion
+    // draws what moves on top: no motion wipes the area, and what it shows is what the area shows
+    // once the vertex is let go there.
+    void aDragRedrawsOnlyWhatMoves() {
+        TGraphEditor& e = Editor();
+        std::string complete = "6 15\n0 0\n4 0\n6 3\n4 6\n0 6\n-2 3\n";
+        for (int u = 1; u <= 6; ++u)
+            for (int w = u + 1; w <= 6; ++w)
+                complete += std::to_string(u) + " " + std::to_string(w) + "\n";
+        WriteFile(Path("k6.txt"), complete);
+        QVERIFY(e.OpenFile(Path("k6.txt")));
+        TPaintBox* area = e.Drawing.PaintBoxEdit;
+        TCanvas* canvas = area->Canvas();
+        const AreaPixel from = e.View().ToPixel({6, 3});
+        // Selected first, so that the vertex looks the same during the drag and after it.
+        area->UserPress(from.x, from.y);
+        area->UserRelease(from.x, from.y);
+        QCOMPARE(e.SelectedVertex(), 3);
+        area->UserPress(from.x, from.y);
+        area->UserDrag(from.x - 20, from.y + 10);
+        const std::uint64_t layer = canvas->MarkHere().generation;
+        QImage shown;
+        AreaPixel to;
+        for (const auto& [dx, dy] : {std::pair{-40, 30}, std::pair{-60, -20}, std::pair{-80, 40}}) {
+            to = {from.x + dx, from.y + dy};
+            area->UserDrag(to.x, to.y);
+            QCOMPARE(canvas->MarkHere().generation, layer);
+            shown = canvas->Image().copy();
+        }
+        area->UserRelease(to.x, to.y);
+        QVERIFY(canvas->MarkHere().generation != layer);
+        QCOMPARE(e.SelectedVertex(), 3);
+        QVERIFY(!(e.View().ToPixel(e.Document().Graph().Vertex(3)) == from));
+        QCOMPARE(canvas->Image(), shown);
+    }
+
     void theListsAreTablesToAScreenReader() {
         TGraphEditor& e = Editor();
         WriteFile(Path("lists.txt"), "2 1\n0 0\n3 4\n1 2\n");

@@ -680,6 +680,53 @@ class GraphLabTest : public QObject {
         Dialogs().Clear();
     }
 
+    // The trace's dialog offers the spreadsheet's CSV beside the plain one: both have the suffix
+    // .csv, so the filter decides between them, and a typed .csv without a filter is the plain one.
+    void traceFormsFollowTheFilter_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("plain") << "trace"
+                               << "Таблица CSV (*.csv)"
+                               << "trace.csv" << QByteArray("шаг,c=,q=,");
+        QTest::newRow("spreadsheet") << "trace"
+                                     << "Таблица CSV для Excel и LibreOffice по-русски (;) (*.csv)"
+                                     << "trace.csv" << QByteArray("\xEF\xBB\xBFшаг;c=;q=;");
+        QTest::newRow("spreadsheet_typed_suffix")
+            << "trace.CSV"
+            << "Таблица CSV для Excel и LibreOffice по-русски (;) (*.csv)"
+            << "trace.CSV" << QByteArray("\xEF\xBB\xBFшаг;c=;q=;");
+        QTest::newRow("typed_suffix_without_filter") << "trace.csv"
+                                                     << ""
+                                                     << "trace.csv" << QByteArray("шаг,c=,q=,");
+        QTest::newRow("html_filter_with_csv_typed") << "trace.csv"
+                                                    << "Страница для печати HTML (*.html)"
+                                                    << "trace.csv" << QByteArray("шаг,c=,q=,");
+        QTest::newRow("html") << "trace"
+                              << "Страница для печати HTML (*.html)"
+                              << "trace.html" << QByteArray("<!DOCTYPE html>");
+    }
+
+    void traceFormsFollowTheFilter() {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, start);
+        QTemporaryDir folder;
+        Begin(Form12, Sample("shirina.txt"), 1);
+        Dialogs().PlanFile(TFileAnswer{folder.filePath(name).toStdString(), filter.toStdString()});
+        LabOf(Form12)->SaveTrace();
+        QVERIFY(MessageTexts().empty());
+        QCOMPARE(Dialogs().Records().size(), std::size_t(1));
+        QCOMPARE(Dialogs().Records().front().filters.size(), std::size_t(3));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({written}));
+        QFile file(folder.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().startsWith(start), qPrintable(written));
+        Dialogs().Clear();
+    }
+
     // A save dialog starts in the graph file's folder with a name that says the file and the step;
     // the name is settled before anything is asked or written; a write that fails says why and
     // leaves no file, and an existing file is only ever replaced whole.

@@ -2,8 +2,10 @@
 // The trace's text, CSV and HTML forms, reading a written trace back, the comparison that reports
 // a student's first wrong step, and the trace and check commands with their exit codes.
 #include "lab/TraceFormat.h"
+#include "algorithms/GraphAlgorithm.h"
 #include "lab/TraceCheck.h"
 #include "lab/TraceCommand.h"
+#include "lab/XmlText.h"
 #include "tests/algorithms/TestGraphs.h"
 #include "tests/lab/Windows1251Text.h"
 
@@ -51,7 +53,102 @@ TEST(TraceFormat, TextKeepsTheLabelsBlanksAndReadsBack) {
     EXPECT_TRUE(CompareTraces(trace, std::get<WrittenTrace>(parsed)).empty());
 }
 
-TEST(TraceFormat, CsvQuotesWhatWouldBreakAField) {
+// A run whose distances need the decimal separator: 1-2 is sqrt 2 long.
+RunTrace DecimalDijkstra(char separator) {
+    return BuildRunTrace(TraceAlgorithm::Dijkstra,
+                         EuclideanGraph({{0, 0}, {1, 1}, {2, 1}}, {{1, 2}, {2, 3}}),
+                         {1, separator, 0, 0});
+}
+
+// The records of a CSV text as a spreadsheet splits them: fields parted by the separator,
+// quoted fields with doubled quotes inside, records ended by the line end given.
+std::vector<std::vector<std::string>> CsvRecords(std::string_view text, char separator,
+                                                 std::string_view end) {
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        std::string& field = records.back().back();
+        if (quoted) {
+            if (text[k] != '"')
+                field += text[k];
+            else if (k + 1 < text.size() && text[k + 1] == '"')
+                field += text[++k];
+            else
+                quoted = false;
+        } else if (text[k] == '"') {
+            quoted = true;
+        } else if (text[k] == separator) {
+            records.back().emplace_back();
+        } else if (text.substr(k).starts_with(end)) {
+            k += end.size() - 1;
+            if (k + 1 < text.size())
+                records.emplace_back(1);
+        } else {
+            field += text[k];
+        }
+    }
+    return records;
+}
+
+struct CsvCase {
+    const char* name;
+    CsvDialect dialect;
+    char decimalSeparator;
+    bool byteOrderMark;
+    char separator;
+    std::string end;
+    std::string linesBetween; // how the pseudo-code line numbers of a step are parted
+};
+
+std::ostream& operator<<(std::ostream& out, const CsvCase& c) {
+    return out << c.name;
+}
+
+class TraceCsvForm : public testing::TestWithParam<CsvCase> {};
+
+// Split as the reader of each form splits it, every record has every column and gives back the
+// trace's texts as they are, the decimal separator of the labels included.
+TEST_P(TraceCsvForm, ReadsBackAsColumns) {
+    const CsvCase& c = GetParam();
+    const RunTrace trace = DecimalDijkstra(c.decimalSeparator);
+    std::string_view text;
+    const std::string csv = TraceCsv(trace, c.dialect);
+    text = csv;
+    EXPECT_EQ(text.starts_with("\xEF\xBB\xBF"), c.byteOrderMark);
+    if (c.byteOrderMark)
+        text.remove_prefix(3);
+    EXPECT_TRUE(text.ends_with(c.end));
+    const auto records = CsvRecords(text, c.separator, c.end);
+    ASSERT_EQ(records.size(), trace.steps.size() + 1);
+    EXPECT_EQ(records[0], (std::vector<std::string>{"шаг", "f=", "d=", "p=", "строки", "пояснение",
+                                                    "сообщение"}));
+    for (std::size_t k = 0; k < trace.steps.size(); ++k) {
+        const TraceStep& step = trace.steps[k];
+        std::vector<std::string> expected{std::to_string(k)};
+        expected.insert(expected.end(), step.labels.begin(), step.labels.end());
+        std::string lines;
+        for (const int line : step.lines)
+            lines += (lines.empty() ? "" : c.linesBetween) + std::to_string(line);
+        expected.insert(expected.end(), {lines, step.sentence, step.message});
+        EXPECT_EQ(records[k + 1], expected) << "step " << k;
+    }
+    const std::string decimal = std::string("1") + c.decimalSeparator + "41";
+    EXPECT_NE(records[1][2].find(decimal), std::string::npos) << records[1][2];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TraceCsvForm,
+    testing::Values(
+        CsvCase{"PlainWithPoint", CsvDialect::Plain, '.', false, ',', "\n", ","},
+        CsvCase{"PlainWithComma", CsvDialect::Plain, ',', false, ',', "\n", ","},
+        // A "9,10" would be the number 9,1 to a spreadsheet that reads the comma as a decimal one.
+        CsvCase{"SpreadsheetWithComma", CsvDialect::RussianSpreadsheet, ',', true, ';', "\r\n",
+                ", "},
+        CsvCase{"SpreadsheetWithPoint", CsvDialect::RussianSpreadsheet, '.', true, ';', "\r\n",
+                ", "}),
+    [](const testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
+
+TEST(TraceFormat, CsvForScriptsKeepsItsForm) {
     const std::string csv = TraceCsv(TriangleDijkstra());
     std::istringstream lines(csv);
     std::string header, first;
@@ -63,14 +160,31 @@ TEST(TraceFormat, CsvQuotesWhatWouldBreakAField) {
     EXPECT_NE(csv.find(",Задача решена\n"), std::string::npos);
 }
 
-TEST(TraceFormat, HtmlIsAWholePageWithEscapedTexts) {
-    const std::string html = TraceHtml("a < b & c", TriangleDijkstra());
+// The title names the algorithm, the file and the start vertex (the spanning tree has none), and
+// the page holds the pseudo-code whose line numbers the table gives, its indentation kept.
+TEST(TraceFormat, HtmlIsAWholePageForPaper) {
+    const std::string html =
+        TraceHtml({TraceAlgorithm::Dijkstra, "a<b&c.txt", 2, '.'}, TriangleDijkstra());
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
-    EXPECT_NE(html.find("<title>a &lt; b &amp; c</title>"), std::string::npos);
-    EXPECT_NE(html.find("<td class=\"label\">d=3 0 inf </td>"), std::string::npos);
-    EXPECT_NE(html.find("<td>9,10</td><td>k = n: все 3 вершины взяты, окно сообщает «Задача "
+    EXPECT_NE(html.find("<title>Алгоритм Дейкстры: a&lt;b&amp;c.txt, начальная вершина 2</title>"),
+              std::string::npos);
+    EXPECT_NE(html.find("@page { size: A4"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"label mono\">d=3 0 inf </td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>9, 10</td><td>k = n: все 3 вершины взяты, окно сообщает «Задача "
                         "решена» и ничего не меняет.</td>"),
               std::string::npos);
+    std::string pseudocode;
+    for (const std::string& line : Pseudocode(TraceAlgorithm::Dijkstra))
+        pseudocode += "<li>" + XmlEscaped(line) + "</li>\n";
+    EXPECT_NE(html.find("<ol class=\"pseudocode mono\">\n" + pseudocode + "</ol>"),
+              std::string::npos);
+    EXPECT_NE(pseudocode.find("<li>  "), std::string::npos) << "no indented line to keep";
+
+    const std::string tree =
+        TraceHtml({TraceAlgorithm::SpanningTree, "prima.txt", 0, '.'},
+                  BuildRunTrace(TraceAlgorithm::SpanningTree,
+                                EuclideanGraph(Triangle, {{1, 2}, {1, 3}}), {0, '.', 0, 0}));
+    EXPECT_NE(tree.find("<title>Алгоритм Краскала: prima.txt</title>"), std::string::npos);
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
