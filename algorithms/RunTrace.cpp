@@ -93,7 +93,7 @@ std::string DijkstraStartSentence(const DijkstraRun& run, int n, char separator)
                 JoinAnd(lengths) + ")";
     if (!neighbours.empty() && others > 0)
         text += ", остальные — inf";
-    return text + "; p всех вершин равно " + Vertex(s) + ", кроме p[" + Vertex(s) + "] = 0.";
+    return text + "; у всех вершин p = " + Vertex(s) + ", кроме p[" + Vertex(s) + "] = 0.";
 }
 
 std::string DijkstraStepSentence(const DijkstraRun& before, const DijkstraRun& after,
@@ -105,14 +105,16 @@ std::string DijkstraStepSentence(const DijkstraRun& before, const DijkstraRun& a
         if (i != u && before.f[i] == Visited::No && before.d[i] == before.d[u])
             tie = true;
     if (before.d[u] > NoPathAbove)
-        text += "путь до неё не найден (d = inf), а меньших d среди невзятых не осталось";
+        text +=
+            "путь до неё не найден (d = inf), а меньших d среди ещё не взятых вершин не осталось";
     else
-        text += "у неё наименьшее d = " + DistanceText(before.d[u], separator) + " среди невзятых";
+        text += "у неё наименьшее d = " + DistanceText(before.d[u], separator) +
+                " среди ещё не взятых вершин";
     if (tie)
         text += ", а из равных у неё наименьший номер";
-    text += "; релаксация через " + Vertex(u) + " ";
+    text += "; рёбра из " + Vertex(u) + " ";
     if (step.improved.empty()) {
-        text += "ничего не улучшила, p не меняется";
+        text += "ничего не улучшили, p не меняется";
     } else {
         std::vector<std::string> changes;
         std::vector<std::string> parents;
@@ -121,10 +123,14 @@ std::string DijkstraStepSentence(const DijkstraRun& before, const DijkstraRun& a
                               " до " + DistanceText(after.d[i], separator));
             parents.push_back("p[" + Vertex(i) + "]");
         }
-        text += "улучшила " + JoinAnd(changes) + ", поэтому " + JoinAnd(parents) +
+        text += "улучшили " + JoinAnd(changes) + ", поэтому " + JoinAnd(parents) +
                 (parents.size() == 1 ? " стало " : " стали ") + Vertex(u);
     }
-    return text + "; красная линия " + Edge(step.lineFrom, step.lineTo) + ".";
+    text += "; красная линия " + Edge(step.lineFrom, step.lineTo);
+    // The line to a vertex taken at d = inf joins it to the start, along no edge.
+    if (before.d[u] > NoPathAbove)
+        text += " — не путь: вершина недостижима";
+    return text + ".";
 }
 
 RunTrace DijkstraTrace(const TGraphData& graph, const TraceStart& start) {
@@ -269,12 +275,14 @@ std::string TreeStepSentence(const SpanningTreeRun& before, const SpanningTreeRu
     const int c = step.c;
     const double best = graph.a[r][c];
     bool tie = false;
+    // Every pair is named as the labels would name it, the column's end first, and listed in
+    // that order.
     std::vector<std::string> skipped;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
+    for (int j = 1; j <= n; ++j) {
+        for (int i = 1; i < j; ++i) {
             const bool sameClass = before.VertexColour[i] == before.VertexColour[j];
             if (sameClass && graph.a[i][j] < best)
-                skipped.push_back(Edge(i, j));
+                skipped.push_back(Edge(j, i));
             if (!sameClass && graph.a[i][j] == best && (i != r || j != c))
                 tie = true;
         }
@@ -287,13 +295,14 @@ std::string TreeStepSentence(const SpanningTreeRun& before, const SpanningTreeRu
     for (std::size_t i = 0; i < members.size(); ++i)
         klass += (i > 0 ? ", " : "") + members[i];
 
-    std::string text = "Выбрана пара " + Edge(r, c) + " длины " + LengthText(best, separator) +
+    // Named as the labels show it: a is c, b is r.
+    std::string text = "Выбрана пара " + Edge(c, r) + " длины " + LengthText(best, separator) +
                        ": самая короткая пара вершин разных цветов";
     if (tie)
         text += " (из равных — первая по строкам матрицы)";
-    text += "; класс {" + klass + "} вершины " + Vertex(c) + " берёт цвет " +
-            IntToStr(before.VertexColour[r]) + " вершины " + Vertex(r) +
-            ", длина дерева l = " + LengthText(after.TreeLength, separator);
+    text += "; вершины {" + klass + "} перекрашены в цвет " + IntToStr(before.VertexColour[r]) +
+            " (цвет вершины " + Vertex(r) +
+            "), длина дерева l = " + LengthText(after.TreeLength, separator);
     if (skipped.size() == 1)
         text += "; более короткая пара " + skipped[0] + " пропущена: её концы уже одного цвета";
     else if (skipped.size() > 1)

@@ -11,7 +11,7 @@
 // What one press did, as the lab explains it: the texts of the window's state labels afterwards,
 // top to bottom and exactly as the window shows them (trailing blanks included), the pseudo-code
 // lines it ran, and one sentence with its own numbers. The press after the end changes nothing
-// and carries the window's message instead.
+// and carries the window's message as well.
 struct TraceStep {
     std::vector<std::string> labels;
     std::vector<int> lines;
@@ -21,14 +21,15 @@ struct TraceStep {
 
 // A whole run from its start, computed by the algorithms the windows run: steps[0] is the state
 // right after the start (a choice of vertex, or the spanning tree's load), steps[k] after the
-// k-th press, and the last entry the press that only shows the final message.
+// k-th press, and the last entry the press that only shows the final message: a step of its own,
+// counted like the others.
 struct RunTrace {
     TraceAlgorithm algorithm = TraceAlgorithm::Dijkstra;
     std::vector<std::string> labelNames;
     std::vector<TraceStep> steps;
 
-    // The presses that changed something: all entries but the first and the last.
-    int StepCount() const { return static_cast<int>(steps.size()) - 2; }
+    // The presses since the start, the last one that only shows the final message included.
+    int StepCount() const { return static_cast<int>(steps.size()) - 1; }
 };
 
 // The run of the algorithm over the graph (its row's trace, named after its row); start.vertex must

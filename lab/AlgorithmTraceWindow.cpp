@@ -13,12 +13,20 @@ namespace {
 const QColor LitBackground(255, 236, 160);
 } // namespace
 
-AlgorithmTraceWindow::AlgorithmTraceWindow(const GraphAlgorithm& algorithm,
-                                           const QString& graphCaption)
+QString AlgorithmTraceWindow::TitleOf(const QString& algorithmTitle) {
+    const QString word = "Алгоритм ";
+    if (algorithmTitle.startsWith(word, Qt::CaseInsensitive))
+        return "Ход алгоритма " + algorithmTitle.mid(word.size());
+    if (algorithmTitle.isEmpty())
+        return "Ход алгоритма";
+    return "Ход алгоритма: " + algorithmTitle.left(1).toLower() + algorithmTitle.mid(1);
+}
+
+AlgorithmTraceWindow::AlgorithmTraceWindow(const GraphAlgorithm& algorithm)
     : TForm("AlgorithmTraceWindow"), code_(new QListWidget(ClientWidget())),
       heading_(new QLabel(ClientWidget())), sentence_(new QLabel(ClientWidget())) {
     SetRole(FormRole::Accessory);
-    SetCaption(QString("Ход алгоритма — %1").arg(graphCaption).toStdString());
+    SetCaption(TitleOf(QString::fromStdString(algorithm.title)).toStdString());
     OnEscape = [this] { Close(); };
     code_->setObjectName("Pseudocode");
     code_->setAccessibleName("Псевдокод");
@@ -70,10 +78,8 @@ void AlgorithmTraceWindow::Say(const QString& heading, const QString& sentence) 
 
 void AlgorithmTraceWindow::ShowStep(const TraceStep& step, int number, int count) {
     Light(step.lines);
-    QString heading =
+    const QString heading =
         number == 0 ? QString("Начало") : QString("Шаг %1 из %2").arg(number).arg(count);
-    if (!step.message.empty())
-        heading = "Конец";
     Say(heading, QString::fromStdString(step.sentence));
 }
 

@@ -19,7 +19,11 @@ class QListWidget;
 // beside its graph window without taking the keyboard from it, and Escape closes it.
 class AlgorithmTraceWindow : public TForm {
   public:
-    AlgorithmTraceWindow(const GraphAlgorithm& algorithm, const QString& graphCaption);
+    explicit AlgorithmTraceWindow(const GraphAlgorithm& algorithm);
+
+    // "Ход алгоритма: поиск в ширину", and "Ход алгоритма Дейкстры" for a title that is already
+    // "Алгоритм …": the word is not said twice.
+    static QString TitleOf(const QString& algorithmTitle);
 
     // The size it opens at where the screen has room.
     static constexpr QSize PreferredSize{380, 520};

@@ -114,7 +114,8 @@ class NewAlgorithmTest : public QObject {
         const WrittenTrace& written = std::get<WrittenTrace>(parsed);
         QCOMPARE(written.header.algorithm, InTurn().id);
         // The reader keeps the label lines without their trailing blanks.
-        const std::vector<std::vector<std::string>> steps{{"v=0 1 0"}, {"v=0 1 1"}, {"v=1 1 1"}};
+        const std::vector<std::vector<std::string>> steps{
+            {"v=0 1 0"}, {"v=0 1 1"}, {"v=1 1 1"}, {"v=1 1 1"}};
         QCOMPARE(written.steps, steps);
         QCOMPARE(written.message, std::string("всё обойдено"));
     }
@@ -130,10 +131,10 @@ class NewAlgorithmTest : public QObject {
 
     void theCompanionWindowShowsItsCodeAndSteps() {
         const RunTrace trace = BuildRunTrace(InTurn().id, TGraphData{.n = 3}, {.vertex = 1});
-        AlgorithmTraceWindow window(InTurn(), "Обход по номерам");
+        AlgorithmTraceWindow window(InTurn());
         window.ShowStep(trace.steps[1], 1, trace.StepCount());
         QCOMPARE(window.LitLines(), QList<int>({3, 4}));
-        QCOMPARE(window.Heading(), QString("Шаг 1 из 2"));
+        QCOMPARE(window.Heading(), QString("Шаг 1 из 3"));
         QCOMPARE(window.Sentence(), QString("Взята вершина 2."));
         window.ShowIdle(QString::fromStdString(InTurn().idleHint));
         QCOMPARE(window.LitLines(), QList<int>());
