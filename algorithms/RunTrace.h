@@ -8,6 +8,15 @@
 #include <string>
 #include <vector>
 
+// One pseudo-code line as a press ran it, with the values it used:
+// "18: d[4] + a[4, 6] = 5 + 10 = 15 < d[6] = 17 — да". line is the theory page's number.
+struct TraceLine {
+    int line = 0;
+    std::string text;
+
+    bool operator==(const TraceLine&) const = default;
+};
+
 // What one press did, as the lab explains it: the texts of the window's state labels afterwards,
 // top to bottom and exactly as the window shows them (trailing blanks included), the pseudo-code
 // lines it ran, and one sentence with its own numbers. The press after the end changes nothing
@@ -17,6 +26,9 @@ struct TraceStep {
     std::vector<int> lines;
     std::string sentence;
     std::string message;
+    // The lines in the order the press ran them, each time it ran them; empty where the
+    // algorithm does not give them.
+    std::vector<TraceLine> walk;
 };
 
 // A whole run from its start, computed by the algorithms the windows run: steps[0] is the state

@@ -24,7 +24,8 @@ QString AlgorithmTraceWindow::TitleOf(const QString& algorithmTitle) {
 
 AlgorithmTraceWindow::AlgorithmTraceWindow(const GraphAlgorithm& algorithm)
     : TForm("AlgorithmTraceWindow"), code_(new QListWidget(ClientWidget())),
-      heading_(new QLabel(ClientWidget())), sentence_(new QLabel(ClientWidget())) {
+      walk_(new QListWidget(ClientWidget())), heading_(new QLabel(ClientWidget())),
+      sentence_(new QLabel(ClientWidget())) {
     SetRole(FormRole::Accessory);
     SetCaption(TitleOf(QString::fromStdString(algorithm.title)).toStdString());
     OnEscape = [this] { Close(); };
@@ -36,6 +37,14 @@ AlgorithmTraceWindow::AlgorithmTraceWindow(const GraphAlgorithm& algorithm)
     int number = 0;
     for (const std::string& line : algorithm.pseudocode)
         code_->addItem(QString("%1  %2").arg(++number, 2).arg(QString::fromStdString(line)));
+    walk_->setObjectName("StepLines");
+    walk_->setAccessibleName("Строки шага");
+    walk_->setFocusPolicy(Qt::TabFocus);
+    walk_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QObject::connect(walk_, &QListWidget::itemClicked, walk_,
+                     [this](QListWidgetItem* item) { WalkTo(walk_->row(item)); });
+    AddShortcut("Down", [this] { WalkDown(); });
+    AddShortcut("Up", [this] { WalkUp(); });
     heading_->setObjectName("StepHeading");
     sentence_->setObjectName("StepSentence");
     sentence_->setWordWrap(true);
@@ -45,6 +54,7 @@ AlgorithmTraceWindow::AlgorithmTraceWindow(const GraphAlgorithm& algorithm)
     sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* layout = new QVBoxLayout(ClientWidget());
     layout->addWidget(code_, 1);
+    layout->addWidget(walk_, 1);
     layout->addWidget(heading_);
     layout->addWidget(sentence_);
     SetBounds(Left(), Top(), PreferredSize.width(), PreferredSize.height());
@@ -76,15 +86,45 @@ void AlgorithmTraceWindow::Say(const QString& heading, const QString& sentence) 
     QAccessible::updateAccessibility(&alert);
 }
 
+void AlgorithmTraceWindow::WalkTo(int position) {
+    walkAt_ = position;
+    if (position < 0) {
+        walk_->setCurrentRow(-1);
+        walk_->clearSelection();
+        Light(stepLines_);
+        return;
+    }
+    walk_->setCurrentRow(position);
+    Light({walkLines_[static_cast<std::size_t>(position)].line});
+}
+
+void AlgorithmTraceWindow::WalkDown() {
+    if (walkAt_ + 1 < static_cast<int>(walkLines_.size()))
+        WalkTo(walkAt_ + 1);
+}
+
+void AlgorithmTraceWindow::WalkUp() {
+    if (walkAt_ >= 0)
+        WalkTo(walkAt_ - 1);
+}
+
 void AlgorithmTraceWindow::ShowStep(const TraceStep& step, int number, int count) {
-    Light(step.lines);
+    stepLines_ = step.lines;
+    walkLines_ = step.walk;
+    walk_->clear();
+    for (const TraceLine& line : walkLines_)
+        walk_->addItem(QString::fromStdString(line.text));
+    WalkTo(-1);
     const QString heading =
         number == 0 ? QString("Начало") : QString("Шаг %1 из %2").arg(number).arg(count);
     Say(heading, QString::fromStdString(step.sentence));
 }
 
 void AlgorithmTraceWindow::ShowIdle(const QString& hint) {
-    Light({});
+    stepLines_.clear();
+    walkLines_.clear();
+    walk_->clear();
+    WalkTo(-1);
     Say(QString(), hint);
 }
 
@@ -94,6 +134,13 @@ QList<int> AlgorithmTraceWindow::LitLines() const {
         if (code_->item(i)->data(Qt::UserRole).toBool())
             lines << i + 1;
     return lines;
+}
+
+QStringList AlgorithmTraceWindow::WalkTexts() const {
+    QStringList texts;
+    for (const TraceLine& line : walkLines_)
+        texts << QString::fromStdString(line.text);
+    return texts;
 }
 
 QString AlgorithmTraceWindow::Sentence() const {

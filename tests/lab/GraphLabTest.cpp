@@ -421,6 +421,25 @@ class GraphLabTest : public QObject {
         QWidget* companionWidget = companion->ClientWidget();
         companionWidget->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(companionWidget));
+        // Down and Up walk through the lines the step ran, the lit line following; above the
+        // first the whole step is lit again. The graph window stays at the whole step.
+        const std::vector<std::string> stepLabels = Labels(Form4);
+        const std::vector<TraceLine>& walk = trace.steps[1].walk;
+        QCOMPARE(companion->WalkTexts().size(), static_cast<qsizetype>(walk.size()));
+        QTest::keyClick(companionWidget, Qt::Key_Down);
+        QCOMPARE(companion->WalkPosition(), 0);
+        QCOMPARE(companion->LitLines(), QList<int>({walk[0].line}));
+        QTest::keyClick(companionWidget, Qt::Key_Down);
+        QTest::keyClick(companionWidget, Qt::Key_Down);
+        QCOMPARE(companion->LitLines(), QList<int>({walk[2].line}));
+        QCOMPARE(Labels(Form4), stepLabels);
+        for (std::size_t i = 3; i < walk.size() + 2; ++i)
+            companion->WalkDown();
+        QCOMPARE(companion->WalkPosition(), static_cast<int>(walk.size()) - 1);
+        for (std::size_t i = 0; i < walk.size(); ++i)
+            QTest::keyClick(companionWidget, Qt::Key_Up);
+        QCOMPARE(companion->WalkPosition(), -1);
+        expect(1);
         QTest::keyClick(companionWidget, Qt::Key_F8);
         expect(2);
         QTest::keyClick(companionWidget, Qt::Key_F8, Qt::ShiftModifier);
