@@ -11,6 +11,7 @@
 
 namespace {
 const QColor LitBackground(255, 236, 160);
+constexpr int WalkRows = 7;
 } // namespace
 
 QString AlgorithmTraceWindow::TitleOf(const QString& algorithmTitle) {
@@ -41,6 +42,9 @@ AlgorithmTraceWindow::AlgorithmTraceWindow(const GraphAlgorithm& algorithm)
     walk_->setAccessibleName("Строки шага");
     walk_->setFocusPolicy(Qt::TabFocus);
     walk_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // A relaxation line is longer than the window is wide: it wraps rather than hides its verdict.
+    walk_->setWordWrap(true);
+    walk_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(walk_, &QListWidget::itemClicked, walk_,
                      [this](QListWidgetItem* item) { WalkTo(walk_->row(item)); });
     AddShortcut("Down", [this] { WalkDown(); });
@@ -54,7 +58,9 @@ AlgorithmTraceWindow::AlgorithmTraceWindow(const GraphAlgorithm& algorithm)
     sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* layout = new QVBoxLayout(ClientWidget());
     layout->addWidget(code_, 1);
-    layout->addWidget(walk_, 1);
+    // The code keeps the room: the walk shows a few lines around the current one.
+    walk_->setMaximumHeight(walk_->fontMetrics().lineSpacing() * WalkRows);
+    layout->addWidget(walk_);
     layout->addWidget(heading_);
     layout->addWidget(sentence_);
     SetBounds(Left(), Top(), PreferredSize.width(), PreferredSize.height());
@@ -71,6 +77,9 @@ void AlgorithmTraceWindow::Light(const std::vector<int>& lines) {
         item->setData(Qt::UserRole, lit);
         item->setData(Qt::AccessibleDescriptionRole, lit ? QString("выполнена") : QString());
     }
+    // A walk lights one line at a time, which must be in sight.
+    if (lines.size() == 1 && lines.front() >= 1 && lines.front() <= code_->count())
+        code_->scrollToItem(code_->item(lines.front() - 1));
 }
 
 void AlgorithmTraceWindow::Say(const QString& heading, const QString& sentence) {
