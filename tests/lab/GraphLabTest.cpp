@@ -440,6 +440,16 @@ class GraphLabTest : public QObject {
             QTest::keyClick(companionWidget, Qt::Key_Up);
         QCOMPARE(companion->WalkPosition(), -1);
         expect(1);
+        // A step, or a step back, in the middle of a walk starts the new step's walk from its top.
+        QTest::keyClick(companionWidget, Qt::Key_Down);
+        QTest::keyClick(companionWidget, Qt::Key_F8);
+        QCOMPARE(companion->WalkPosition(), -1);
+        expect(2);
+        QCOMPARE(companion->WalkTexts().size(), static_cast<qsizetype>(trace.steps[2].walk.size()));
+        QTest::keyClick(companionWidget, Qt::Key_Down);
+        QTest::keyClick(companionWidget, Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(companion->WalkPosition(), -1);
+        expect(1);
         QTest::keyClick(companionWidget, Qt::Key_F8);
         expect(2);
         QTest::keyClick(companionWidget, Qt::Key_F8, Qt::ShiftModifier);
