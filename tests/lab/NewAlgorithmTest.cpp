@@ -55,13 +55,15 @@ RunTrace TraceInTurn(const TGraphData& graph, const TraceStart& start) {
     trace.steps.push_back({run.Labels(graph.n, start.separator),
                            {1, 2},
                            "Начало с вершины " + std::to_string(start.vertex) + ".",
+                           {},
                            {}});
     while (const int vertex = run.Step())
         trace.steps.push_back({run.Labels(graph.n, start.separator),
                                {3, 4},
                                "Взята вершина " + std::to_string(vertex) + ".",
+                               {},
                                {}});
-    trace.steps.push_back({run.Labels(graph.n, start.separator), {3}, "", "всё обойдено"});
+    trace.steps.push_back({run.Labels(graph.n, start.separator), {3}, "", "всё обойдено", {}});
     return trace;
 }
 
@@ -69,6 +71,9 @@ const GraphAlgorithm& InTurn() {
     static const GraphAlgorithm& row = AddGraphAlgorithm({
         .commandName = "inturn",
         .title = "Обход по номерам",
+        // No window of its own: the command line and the companion only.
+        .windowName = {},
+        .menuButton = {},
         .rule = WeightRule::UnitEdges,
         .start = StartVertex::Chosen,
         .notStartedMessage = "выберите вершину",
