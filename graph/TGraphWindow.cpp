@@ -308,6 +308,10 @@ void TGraphWindow::RunChanged(GraphRunEvent event) {
         solved_ = false;
         break;
     case GraphRunEvent::Solved:
+        // The first press that says so is a step of its own, so that a step back from it returns
+        // to the last one that changed the run; a repeated press changes nothing.
+        if (!solved_ && !history_.empty())
+            history_.push_back({Run().Clone(), Canvas()->MarkHere()});
         solved_ = true;
         break;
     case GraphRunEvent::SteppedBack:

@@ -56,7 +56,8 @@ class TGraphWindow : public TForm {
     Signal<GraphRunEvent> RunEvents;
 
     // The run as it stands. Its presses since it began (0 right after the start, and without a
-    // run), and whether the last press only said that it has ended.
+    // run; the first press that only said that it has ended counts as one), and whether the last
+    // press said so.
     virtual const GraphRun& Run() const = 0;
     bool HasRun() const { return !history_.empty(); }
     int Steps() const { return history_.empty() ? 0 : static_cast<int>(history_.size()) - 1; }

@@ -223,8 +223,7 @@ void GraphLab::StepBack() {
 
 void GraphLab::ShowTraceWindow() {
     if (!traceWindow_) {
-        traceWindow_ = std::make_unique<AlgorithmTraceWindow>(
-            algorithm_, QString::fromStdString(window_.Caption()));
+        traceWindow_ = std::make_unique<AlgorithmTraceWindow>(algorithm_);
         traceWindow_->SetOwner(&window_);
         // The student keeps working in the graph window, and the step keys work in both.
         traceWindow_->AddShortcut("Shift+F8", [this] { StepBack(); });
@@ -254,8 +253,8 @@ void GraphLab::UpdateTraceWindow() {
         traceWindow_->ShowIdle(QString::fromStdString(algorithm_.idleHint));
         return;
     }
-    const int last = static_cast<int>(trace->steps.size()) - 1;
-    const int k = window_.Solved() ? last : std::min(window_.Steps(), last);
+    // The window counts the press that says the run has ended as a step, as the trace does.
+    const int k = std::min(window_.Steps(), trace->StepCount());
     traceWindow_->ShowStep(trace->steps[static_cast<std::size_t>(k)], k, trace->StepCount());
 }
 

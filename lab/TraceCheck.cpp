@@ -94,7 +94,9 @@ namespace {
 std::vector<TraceDifference> CompareShifted(const RunTrace& program, const WrittenTrace& written,
                                             int shift) {
     std::vector<TraceDifference> differences;
-    const int steps = static_cast<int>(program.steps.size()) - 1;
+    // The program's last step only shows the final message; a trace may leave it out, since the
+    // "конец:" line says the same.
+    const int last = program.StepCount();
     const std::string& finalMessage = program.steps.back().message;
     if (shift != 0)
         differences.push_back(StepSentence(
@@ -109,27 +111,28 @@ std::vector<TraceDifference> CompareShifted(const RunTrace& program, const Writt
                 k, "в ответе этот шаг записан ещё раз, в строке " + IntToStr(written.stepLines[i]) +
                        " (впервые в строке " + IntToStr(written.stepLines[first->second]) +
                        "); сравнивается первая запись."));
-        else if (k < 0 || k >= steps)
-            differences.push_back(StepSentence(
-                k, k < 0 ? std::string("шаги нумеруются с 0.")
-                         : "у программы этого шага нет: после шага " + IntToStr(steps - 1) +
-                               " она сообщает «" + finalMessage + "»."));
+        else if (k < 0 || k > last)
+            differences.push_back(StepSentence(k, k < 0 ? std::string("шаги нумеруются с 0.")
+                                                        : "у программы этого шага нет: на шаге " +
+                                                              IntToStr(last) + " она сообщает «" +
+                                                              finalMessage + "» и заканчивает."));
     }
-    for (int k = 0; k < steps; ++k) {
+    for (int k = 0; k <= last; ++k) {
         const auto found = byNumber.find(k);
         if (found == byNumber.end()) {
-            differences.push_back(StepSentence(k, "в ответе нет этого шага, а у программы шагов "
-                                                  "после начала: " +
-                                                      IntToStr(steps - 1) + "."));
+            if (k < last)
+                differences.push_back(StepSentence(k, "в ответе нет этого шага, а у программы "
+                                                      "шагов после начала: " +
+                                                          IntToStr(last) + "."));
             continue;
         }
         CompareLabels(k, program.steps[static_cast<std::size_t>(k)], program.labelNames,
                       written.steps[found->second], differences);
     }
     if (written.endLine == 0)
-        differences.push_back({steps, "сообщение", finalMessage, {}});
+        differences.push_back({last, "сообщение", finalMessage, {}});
     else if (Trimmed(written.message) != finalMessage)
-        differences.push_back({steps, "сообщение", finalMessage, Trimmed(written.message)});
+        differences.push_back({last, "сообщение", finalMessage, Trimmed(written.message)});
     std::stable_sort(
         differences.begin(), differences.end(),
         [](const TraceDifference& a, const TraceDifference& b) { return a.step < b.step; });

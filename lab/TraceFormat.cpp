@@ -198,7 +198,9 @@ std::string TraceText(const TraceHeader& header, const RunTrace& trace) {
     if (TakesStartVertex(header.algorithm))
         text += StartKey + IntToStr(header.start) + "\n";
     text += SeparatorKey + std::string(1, header.separator) + "\n";
-    for (int k = 0; k + 1 < static_cast<int>(trace.steps.size()); ++k) {
+    // The press that shows the final message is a step too; the "конец:" line after it stays for
+    // the readers of the form that ended with it alone.
+    for (int k = 0; k < static_cast<int>(trace.steps.size()); ++k) {
         text += StepKey + IntToStr(k) + "\n";
         for (const std::string& label : trace.steps[static_cast<std::size_t>(k)].labels)
             text += label + "\n";

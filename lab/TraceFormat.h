@@ -18,8 +18,9 @@ struct TraceHeader {
 };
 
 // The text form, which a student can also write by hand: four header lines, then for each step
-// "шаг K" and the label texts one per line as the window shows them, then "конец: " and the final
-// message.
+// "шаг K" and the label texts one per line as the window shows them (the last step is the press
+// that shows the final message), then "конец: " and that message. A trace written without its
+// last step reads as well.
 //
 //   алгоритм: dijkstra
 //   файл: input.txt
@@ -27,6 +28,8 @@ struct TraceHeader {
 //   разделитель: .
 //   шаг 0
 //   f=0 1 0
+//   ...
+//   шаг 3
 //   ...
 //   конец: Задача решена
 std::string TraceText(const TraceHeader& header, const RunTrace& trace);

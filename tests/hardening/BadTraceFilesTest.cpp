@@ -112,7 +112,7 @@ void PrintTo(const Catalogued& c, std::ostream* out) {
     *out << c.name;
 }
 
-const std::string Matches = "{file}: совпадает с программой, шагов после начала: 2.\n";
+const std::string Matches = "{file}: совпадает с программой, шагов после начала: 3.\n";
 
 std::string Expanded(std::string text, const std::string& file) {
     for (std::size_t at; (at = text.find("{file}")) != std::string::npos;)
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Catalogued{"windows_line_ends", "crlf.txt", 0, "", Matches},
         Catalogued{"million_blank_lines", "million-blank-lines.txt", 0, "", Matches},
         Catalogued{"ten_megabyte_label", "ten-megabyte-label.txt", 1, "",
-                   "{file}: Шаг 2, d=: программа показывает «d=3 0 7», в ответе «d=777"},
+                   "{file}: Шаг 3, d=: программа показывает «d=3 0 7», в ответе «d=777"},
         Catalogued{"utf16", "utf16.txt", 2,
                    "{file}: файл не в UTF-8, а в UTF-16: сохраните его в UTF-8\n", ""},
         Catalogued{"folder", "folder", 2, "{file}: это папка, а не файл хода алгоритма\n", ""},

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Good,
                   {},
                   0,
-                  "{trace}: совпадает с программой, шагов после начала: 2.\n",
+                  "{trace}: совпадает с программой, шагов после начала: 3.\n",
                   ""},
         CheckCase{"FirstDifferenceAndTheCount",
                   TwoWrong,
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   1,
                   "{trace}: Шаг 1: в ответе нет этого шага, а у программы шагов после начала: "
-                  "2.\n",
+                  "3.\n",
                   ""},
         CheckCase{"RepeatedStep",
                   Replaced(Good, "шаг 2", "шаг 1"),
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "{trace}: Шаг 1: в ответе этот шаг записан ещё раз, в строке 13 (впервые в "
                   "строке 9); сравнивается первая запись.\n"
                   "{trace}: Шаг 2: в ответе нет этого шага, а у программы шагов после начала: "
-                  "2.\n"
+                  "3.\n"
                   "{trace}: отличий от программы: 2.\n",
                   ""},
         CheckCase{"StepsCountedFromOne",
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ToWindows1251(Good),
                   {},
                   0,
-                  "{trace}: совпадает с программой, шагов после начала: 2.\n",
+                  "{trace}: совпадает с программой, шагов после начала: 3.\n",
                   "{trace}: файл не в UTF-8, прочитан как Windows-1251\n"},
         CheckCase{"EmptyTraceHasNoLineZero",
                   "",

@@ -119,9 +119,10 @@ void Begin(TGraphWindow* window, const std::string& file, int start) {
         Choose(window, std::to_string(start));
 }
 
+// Whether every press that changes the run has been made: only the one that says so is left.
 bool Finished(TGraphWindow* window) {
     const GraphLab* lab = LabOf(window);
-    return lab->Trace() && lab->Steps() >= lab->Trace()->StepCount();
+    return lab->Trace() && lab->Steps() >= lab->Trace()->StepCount() - 1;
 }
 
 // The command's text output read back: the label lines of each step and the final message.
@@ -283,9 +284,14 @@ class GraphLabTest : public QObject {
             states.push_back(Capture(w));
         }
         QVERIFY(states.size() >= 3);
-        // The press after the end only shows the message; back from there is back from the end.
+        // The press after the end shows the message and is a step of its own; a second one
+        // changes nothing.
         w->Button2->Click();
-        QCOMPARE(MessageTexts().size(), std::size_t(1));
+        states.push_back(Capture(w));
+        QCOMPARE(lab->Steps(), static_cast<int>(states.size()) - 1);
+        w->Button2->Click();
+        QCOMPARE(lab->Steps(), static_cast<int>(states.size()) - 1);
+        QCOMPARE(MessageTexts().size(), std::size_t(2));
         for (int k = static_cast<int>(states.size()) - 1; k >= 1; --k) {
             lab->StepBack();
             QVERIFY2(
@@ -300,7 +306,8 @@ class GraphLabTest : public QObject {
             lab->StepBack();
         }
         QCOMPARE(Differs(Capture(w), states[0]), QString());
-        QCOMPARE(MessageTexts().size(), std::size_t(1));
+        // Once more when the solved press was made again after the step back from it.
+        QCOMPARE(MessageTexts().size(), std::size_t(3));
     }
 
     // A run to the end draws every step before a single paint; stepping back from there, forward
@@ -428,13 +435,57 @@ class GraphLabTest : public QObject {
         QWidget* companionWidget = companion->ClientWidget();
         companionWidget->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(companionWidget));
+        // Down and Up walk through the lines the step ran, the lit line following; above the
+        // first the whole step is lit again. The graph window stays at the whole step.
+        const std::vector<std::string> stepLabels = Labels(Form4);
+        const std::vector<TraceLine>& walk = trace.steps[1].walk;
+        QCOMPARE(companion->WalkTexts().size(), static_cast<qsizetype>(walk.size()));
+        QTest::keyClick(companionWidget, Qt::Key_Down);
+        QCOMPARE(companion->WalkPosition(), 0);
+        QCOMPARE(companion->LitLines(), QList<int>({walk[0].line}));
+        QTest::keyClick(companionWidget, Qt::Key_Down);
+        QTest::keyClick(companionWidget, Qt::Key_Down);
+        QCOMPARE(companion->LitLines(), QList<int>({walk[2].line}));
+        QCOMPARE(Labels(Form4), stepLabels);
+        for (std::size_t i = 3; i < walk.size() + 2; ++i)
+            companion->WalkDown();
+        QCOMPARE(companion->WalkPosition(), static_cast<int>(walk.size()) - 1);
+        for (std::size_t i = 0; i < walk.size(); ++i)
+            QTest::keyClick(companionWidget, Qt::Key_Up);
+        QCOMPARE(companion->WalkPosition(), -1);
+        expect(1);
+        // A step, or a step back, in the middle of a walk starts the new step's walk from its top.
+        QTest::keyClick(companionWidget, Qt::Key_Down);
+        QTest::keyClick(companionWidget, Qt::Key_F8);
+        QCOMPARE(companion->WalkPosition(), -1);
+        expect(2);
+        QCOMPARE(companion->WalkTexts().size(), static_cast<qsizetype>(trace.steps[2].walk.size()));
+        QTest::keyClick(companionWidget, Qt::Key_Down);
+        QTest::keyClick(companionWidget, Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(companion->WalkPosition(), -1);
+        expect(1);
         QTest::keyClick(companionWidget, Qt::Key_F8);
         expect(2);
         QTest::keyClick(companionWidget, Qt::Key_F8, Qt::ShiftModifier);
         expect(1);
+        QCOMPARE(companion->Caption(), std::string("Ход алгоритма Дейкстры"));
+        QCOMPARE(companion->Heading(), QString("Шаг 1 из 6"));
         Form4->Button4->Click();
         expect(trace.steps.size() - 2);
-        Form4->Button2->Click(); // "Задача решена"
+        QCOMPARE(companion->Heading(), QString("Шаг 5 из 6"));
+        // The press that says "Задача решена" is the last step; a second one changes nothing, and
+        // a step back from it returns to the last step that changed the run.
+        Form4->Button2->Click();
+        expect(trace.steps.size() - 1);
+        QCOMPARE(companion->LitLines(), QList<int>({9, 10}));
+        QCOMPARE(companion->Heading(), QString("Шаг 6 из 6"));
+        Form4->Button2->Click();
+        QCOMPARE(companion->Heading(), QString("Шаг 6 из 6"));
+        QCOMPARE(lab->Steps(), 6);
+        lab->StepBack();
+        expect(trace.steps.size() - 2);
+        QCOMPARE(companion->Heading(), QString("Шаг 5 из 6"));
+        Form4->Button2->Click();
         expect(trace.steps.size() - 1);
         // Screen readers read the sentence as the name of its label.
         QWidget* sentence = companionWidget->findChild<QWidget*>("StepSentence");
@@ -458,6 +509,31 @@ class GraphLabTest : public QObject {
         QTest::keyClick(companionWidget, Qt::Key_Escape);
         QVERIFY(!companion->Visible());
         QCOMPARE(Screen().ActiveForm(), static_cast<TForm*>(Form4));
+    }
+
+    // The title names the algorithm once: no "алгоритма: алгоритм Дейкстры".
+    void companionTitleNamesTheAlgorithm_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("dijkstra") << "Form4"
+                                  << "Ход алгоритма Дейкстры";
+        QTest::newRow("bfs") << "Form12"
+                             << "Ход алгоритма: поиск в ширину";
+        QTest::newRow("dfs") << "Form16"
+                             << "Ход алгоритма: поиск в глубину";
+        QTest::newRow("kruskal") << "Form14"
+                                 << "Ход алгоритма Краскала";
+    }
+
+    void companionTitleNamesTheAlgorithm() {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        TGraphWindow* w = Window(window);
+        Open(w);
+        LabOf(w)->ShowTraceWindow();
+        QCOMPARE(QString::fromStdString(LabOf(w)->TraceWindow()->Caption()), title);
+        LabOf(w)->TraceWindow()->Close();
+        w->Close();
     }
 
     // One companion per window: it hides with its graph window and comes back with it, unless

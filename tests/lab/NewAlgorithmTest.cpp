@@ -55,13 +55,15 @@ RunTrace TraceInTurn(const TGraphData& graph, const TraceStart& start) {
     trace.steps.push_back({run.Labels(graph.n, start.separator),
                            {1, 2},
                            "Начало с вершины " + std::to_string(start.vertex) + ".",
+                           {},
                            {}});
     while (const int vertex = run.Step())
         trace.steps.push_back({run.Labels(graph.n, start.separator),
                                {3, 4},
                                "Взята вершина " + std::to_string(vertex) + ".",
+                               {},
                                {}});
-    trace.steps.push_back({run.Labels(graph.n, start.separator), {3}, "", "всё обойдено"});
+    trace.steps.push_back({run.Labels(graph.n, start.separator), {3}, "", "всё обойдено", {}});
     return trace;
 }
 
@@ -69,6 +71,9 @@ const GraphAlgorithm& InTurn() {
     static const GraphAlgorithm& row = AddGraphAlgorithm({
         .commandName = "inturn",
         .title = "Обход по номерам",
+        // No window of its own: the command line and the companion only.
+        .windowName = {},
+        .menuButton = {},
         .rule = WeightRule::UnitEdges,
         .start = StartVertex::Chosen,
         .notStartedMessage = "выберите вершину",
@@ -114,7 +119,8 @@ class NewAlgorithmTest : public QObject {
         const WrittenTrace& written = std::get<WrittenTrace>(parsed);
         QCOMPARE(written.header.algorithm, InTurn().id);
         // The reader keeps the label lines without their trailing blanks.
-        const std::vector<std::vector<std::string>> steps{{"v=0 1 0"}, {"v=0 1 1"}, {"v=1 1 1"}};
+        const std::vector<std::vector<std::string>> steps{
+            {"v=0 1 0"}, {"v=0 1 1"}, {"v=1 1 1"}, {"v=1 1 1"}};
         QCOMPARE(written.steps, steps);
         QCOMPARE(written.message, std::string("всё обойдено"));
     }
@@ -130,10 +136,10 @@ class NewAlgorithmTest : public QObject {
 
     void theCompanionWindowShowsItsCodeAndSteps() {
         const RunTrace trace = BuildRunTrace(InTurn().id, TGraphData{.n = 3}, {.vertex = 1});
-        AlgorithmTraceWindow window(InTurn(), "Обход по номерам");
+        AlgorithmTraceWindow window(InTurn());
         window.ShowStep(trace.steps[1], 1, trace.StepCount());
         QCOMPARE(window.LitLines(), QList<int>({3, 4}));
-        QCOMPARE(window.Heading(), QString("Шаг 1 из 2"));
+        QCOMPARE(window.Heading(), QString("Шаг 1 из 3"));
         QCOMPARE(window.Sentence(), QString("Взята вершина 2."));
         window.ShowIdle(QString::fromStdString(InTurn().idleHint));
         QCOMPARE(window.LitLines(), QList<int>());

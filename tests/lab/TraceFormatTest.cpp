@@ -42,6 +42,10 @@ const std::string TriangleText = "алгоритм: dijkstra\n"
                                  "f=1 1 1 \n"
                                  "d=3 0 7 \n"
                                  "p=2 0 1 \n"
+                                 "шаг 3\n"
+                                 "f=1 1 1 \n"
+                                 "d=3 0 7 \n"
+                                 "p=2 0 1 \n"
                                  "конец: Задача решена\n";
 
 TEST(TraceFormat, TextKeepsTheLabelsBlanksAndReadsBack) {
@@ -245,15 +249,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "шаг 1\nf=1 1 0 \n",
                   "шаг 1\n",
                   {"Шаг 1, f=: в ответе нет этой строки, программа показывает «f=1 1 0»."}},
+        // The form written before the final press was a step of its own.
+        CheckCase{"WithoutTheFinalStep", "шаг 3\nf=1 1 1 \nd=3 0 7 \np=2 0 1 \n", "", {}},
+        CheckCase{"WrongFinalStep",
+                  "шаг 3\nf=1 1 1 \nd=3 0 7 \np=2 0 1 \n",
+                  "шаг 3\nf=1 1 0 \nd=3 0 7 \np=2 0 1 \n",
+                  {"Шаг 3, f=: программа показывает «f=1 1 1», в ответе «f=1 1 0»."}},
         CheckCase{"MissingLastStep",
                   "шаг 2\nf=1 1 1 \nd=3 0 7 \np=2 0 1 \n",
                   "",
-                  {"Шаг 2: в ответе нет этого шага, а у программы шагов после начала: 2."}},
+                  {"Шаг 2: в ответе нет этого шага, а у программы шагов после начала: 3."}},
         // A step left out whose successors keep their numbers costs that step alone.
         CheckCase{"SkippedStepKeepsTheNumbers",
                   "шаг 1\nf=1 1 0 \nd=3 0 7 \np=2 0 1 \n",
                   "",
-                  {"Шаг 1: в ответе нет этого шага, а у программы шагов после начала: 2."}},
+                  {"Шаг 1: в ответе нет этого шага, а у программы шагов после начала: 3."}},
         CheckCase{"RepeatedStep",
                   "шаг 2\n",
                   "шаг 1\nf=1 1 0\nшаг 2\n",
@@ -261,21 +271,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "сравнивается первая запись."}},
         CheckCase{"StepsCountedFromOne",
                   "шаг 0\nf=0 1 0 \nd=3 0 inf \np=2 0 2 \nшаг 1\nf=1 1 0 \nd=3 0 7 \np=2 0 1 \n"
-                  "шаг 2\n",
+                  "шаг 2\nf=1 1 1 \nd=3 0 7 \np=2 0 1 \nшаг 3\n",
                   "шаг 1\nf=0 1 0 \nd=3 0 inf \np=2 0 2 \nшаг 2\nf=1 1 0 \nd=3 0 7 \np=2 0 1 \n"
-                  "шаг 3\n",
+                  "шаг 3\nf=1 1 1 \nd=3 0 7 \np=2 0 1 \nшаг 4\n",
                   {"Шаг 0: шаги нумеруются с 0, а в ответе первый шаг — «шаг 1»; дальше шаги "
                    "ответа сравниваются по порядку."}},
         // Steps 1 and 2 alone, as the program shows them: step 0 is missing, not renumbered.
         CheckCase{"FirstStepLeftOut",
                   "шаг 0\nf=0 1 0 \nd=3 0 inf \np=2 0 2 \n",
                   "",
-                  {"Шаг 0: в ответе нет этого шага, а у программы шагов после начала: 2."}},
+                  {"Шаг 0: в ответе нет этого шага, а у программы шагов после начала: 3."}},
         CheckCase{"ExtraStep",
                   "конец:",
-                  "шаг 3\nf=1 1 1\nконец:",
-                  {"Шаг 3: у программы этого шага нет: после шага 2 она сообщает «Задача "
-                   "решена»."}},
+                  "шаг 4\nf=1 1 1\nконец:",
+                  {"Шаг 4: у программы этого шага нет: на шаге 3 она сообщает «Задача решена» и "
+                   "заканчивает."}},
         CheckCase{"NegativeStep", "конец:", "шаг -1\nконец:", {"Шаг -1: шаги нумеруются с 0."}},
         CheckCase{"WrongMessage",
                   "конец: Задача решена",
@@ -500,7 +510,7 @@ TEST(CheckCommand, FindsTheGraphBesideTheTraceAndGivesTheWorstCode) {
     };
     const CommandRun agree = check({good});
     EXPECT_EQ(agree.code, 0) << agree.err;
-    EXPECT_EQ(agree.out, good + ": совпадает с программой, шагов после начала: 2.\n");
+    EXPECT_EQ(agree.out, good + ": совпадает с программой, шагов после начала: 3.\n");
     const CommandRun differ = check({good, wrong});
     EXPECT_EQ(differ.code, 1);
     EXPECT_NE(differ.out.find(wrong + ": Шаг 1, d=:"), std::string::npos);
