@@ -17,22 +17,13 @@ import subprocess
 import sys
 import time
 
-SKIP = 77
+# The shared module is imported from the source tree, which stays free of compiled copies.
+sys.dont_write_bytecode = True
+from a11y_session import check, enter_private_session, failures, skip, start_xvfb, wait_for
+
 SESSION_MARK = "DSTUTOR_ATSPI_SESSION"
 
-
-def skip(reason):
-    print("SKIP:", reason)
-    sys.exit(SKIP)
-
-
-# A D-Bus session of our own, so that the accessibility bus and registry belong to this test.
-if os.environ.get(SESSION_MARK) != "1":
-    runner = shutil.which("dbus-run-session")
-    if runner is None:
-        skip("dbus-run-session (Debian package dbus-daemon) is not installed")
-    os.environ[SESSION_MARK] = "1"
-    os.execv(runner, [runner, "--", sys.executable] + sys.argv)
+enter_private_session(SESSION_MARK)
 
 if shutil.which("Xvfb") is None:
     skip("Xvfb is not installed")
@@ -47,40 +38,6 @@ except ImportError:
 from html.parser import HTMLParser
 
 PROGRAM, SAMPLES, PAGES = sys.argv[1], sys.argv[2], sys.argv[3]
-failures = []
-
-
-def check(condition, what):
-    print(("ok:   " if condition else "FAIL: ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def wait_for(probe, seconds=30):
-    """The first true value of probe(), or None once the bound has passed."""
-    end = time.monotonic() + seconds
-    while True:
-        value = probe()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(0.05)
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        byte = os.read(read_end, 1)
-        if not byte:
-            break
-        number += byte
-    os.close(read_end)
-    return server, ":" + number.decode().strip()
 
 
 def children(node):
