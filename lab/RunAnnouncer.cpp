@@ -7,6 +7,8 @@
 #include "lab/StateWords.h"
 #include "ui/SpokenNotice.h"
 
+#include <QWidget>
+
 namespace {
 
 // The Russian noun for a count: 1 вершина, 2 вершины, 5 вершин.
@@ -30,6 +32,14 @@ RunAnnouncer::RunAnnouncer(TGraphWindow& window, const GraphLab& lab)
     presses_.setInterval(0);
     connect(&presses_, &QTimer::timeout, this, [this] { SayPresses(); });
     window_.AddShortcut(StateKey, [this] { SayState(); });
+    // The state labels are read by Tab too, after the window's controls and top to bottom; a
+    // label shows no mark of its own while it has the focus, only the window's focus ring.
+    std::vector<TControl*> labels;
+    for (TLabel* label : window_.StateLabels()) {
+        label->Widget()->setFocusPolicy(Qt::TabFocus);
+        labels.push_back(label);
+    }
+    window_.SetTabGroup(window_.Memo1, labels);
 }
 
 RunAnnouncer::~RunAnnouncer() = default;

@@ -19,7 +19,8 @@ class TGraphWindow;
 // start, step, step back and load through the screen reader, while the keyboard stays where the
 // student left it; and the state in full on a key of its own. With the companion window open it
 // says the companion's sentence, otherwise the entries of the state labels that changed. It
-// belongs to the graph window's Qt window and goes with it.
+// belongs to the graph window's Qt window and goes with it. It also puts the state labels in the
+// window's Tab order, after its controls.
 class RunAnnouncer : public QObject {
   public:
     RunAnnouncer(TGraphWindow& window, const GraphLab& lab);

@@ -231,6 +231,11 @@ try:
     check(listener.heard(r"^notification f: 1, 1, 0, 1, 0, 0; d: 0, 4, 8, 5, [^;]+; p: [0-9, ]+\.?$")
           is not None, "Ctrl+R reads the arrays in full (heard %s)" % listener.since())
 
+    # After the window's controls Tab reaches the state labels, read as they stand.
+    check(tab_to(listener, "f=1 1 0 1 0 0", 10), "Tab reaches the f label after the controls "
+          "(heard %s)" % listener.since())
+    check(tab_to(listener, "d=0 4 8 5", 1), "the d label follows it")
+
     listener.mark()
     key("F9")
     check(listener.heard(r"^notification шаг 5: f\[3\] = 1; f\[5\] = 1; f\[6\] = 1\.?$") is not None,
