@@ -2,6 +2,7 @@
 #include "ui/TForm.h"
 
 #include "ui/FormWindow.h"
+#include "ui/SpokenWindowName.h"
 #include "ui/TControl.h"
 #include "ui/TPopupMenu.h"
 #include "ui/TScreen.h"
@@ -156,7 +157,7 @@ void TForm::SystemMovedOrResized() {
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
     window_->setWindowTitle(QString::fromStdString(caption));
-    window_->setAccessibleName(QString::fromStdString(caption));
+    window_->setAccessibleName(QString::fromStdString(SpokenWindowName(caption)));
 }
 
 void TForm::SetTabGroup(TControl* leader, const std::vector<TControl*>& followers) {

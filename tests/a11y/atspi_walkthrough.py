@@ -285,8 +285,8 @@ try:
         sys.exit(1)
     app.set_cache_mask(Atspi.Cache.NONE)
 
-    main = wait_for(lambda: top_window(app, "main"))
-    check(main is not None, "the main menu window is named by its caption")
+    main = wait_for(lambda: top_window(app, "Главное меню"))
+    check(main is not None, "the main menu window is named \"Главное меню\"")
     if main is None:
         sys.exit(1)
     check(main.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
@@ -298,8 +298,8 @@ try:
 
     # Page windows pass the engine's views on: the window opened after another one's reads its
     # own page.
-    for button, caption, page in (("СТРУКТУРЫ ДАННЫХ", "structure", "структуры данных"),
-                                  ("помощь", "help", "help")):
+    for button, caption, page in (("СТРУКТУРЫ ДАННЫХ", "Структуры данных", "структуры данных"),
+                                  ("помощь", "Помощь", "help")):
         press(find(main, pyatspi.ROLE_PUSH_BUTTON, button))
         window = wait_for(lambda: top_window(app, caption))
         if check(window is not None, "\"%s\" opens its page window" % button):
@@ -315,7 +315,7 @@ try:
         sys.exit(1)
 
     press(graphs)
-    topics = wait_for(lambda: top_window(app, "graph"))
+    topics = wait_for(lambda: top_window(app, "Графы: темы"))
     check(topics is not None, "\"графы\" opens the graph topic menu")
     kruskal_button = topics and wait_for(
         lambda: find(topics, pyatspi.ROLE_PUSH_BUTTON, "Алгоритм Краскала"))
@@ -440,7 +440,7 @@ try:
     stacks = wait_for(lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "стеки"))
     if check(stacks is not None, "pressing \"Полустатические СД\" shows \"стеки\""):
         press(stacks)
-        page = wait_for(lambda: top_window(app, "stack"))
+        page = wait_for(lambda: top_window(app, "Стек"))
         if page is not None:
             check_page_text(page, "Стек", "the stack page")
         example = page and wait_for(lambda: find(page, pyatspi.ROLE_PUSH_BUTTON, "пример"))

@@ -127,10 +127,16 @@ def key(name, held=None):
 
 
 def tab_to(listener, name, most=12):
-    """Presses Tab until Orca announces the control of this name."""
+    """Presses Tab until Orca announces the control of this name: after each press, the first
+    utterance after the key's own echo is what took the focus."""
     for _ in range(most):
         key("Tab")
-        if listener.heard(re.escape(name), 5):
+        # Orca echoes the key before the focus moves; the utterances left from the control before
+        # come ahead of the echo.
+        if listener.heard(r"^tab $", 5) is None:
+            return False
+        said = listener.heard(r"^(?!tab $)", 5)
+        if said is not None and name in said:
             return True
     return False
 
@@ -189,14 +195,15 @@ try:
     listener = Listener()
     program = subprocess.Popen([PROGRAM], cwd=SAMPLES, env=environment)
     processes.append(program)
-    check(listener.heard("Нелинейные СД|СТРУКТУРЫ|Простые СД", 60) is not None,
-          "Orca speaks the main menu as it opens")
+    check(listener.heard("^Главное меню frame", 60) is not None,
+          "Orca announces the main menu by what it is (heard %s)" % listener.since())
 
     check(tab_to(listener, "Нелинейные СД"), "Tab reaches \"Нелинейные СД\" (heard %s)"
           % listener.since())
     key("Return")
     check(tab_to(listener, "графы"), "Tab reaches \"графы\"")
     key("Return")
+    check(listener.heard("^Графы: темы frame", 30) is not None, "the topic menu is announced")
     check(tab_to(listener, "Алгоритм Дейкстры"), "Tab reaches \"Алгоритм Дейкстры\"")
     key("Return")
     check(listener.heard("входной файл", 30) is not None,
