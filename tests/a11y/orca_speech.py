@@ -184,6 +184,12 @@ try:
     socket = os.path.join(environment["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
     if not check(bool(wait_for(lambda: os.path.exists(socket))), "speech-dispatcher starts"):
         sys.exit(1)
+    # Orca refuses to start beside another Orca of the same user, such as one still ending.
+    def no_other_orca():
+        return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                              stdout=subprocess.DEVNULL).returncode != 0
+    if not wait_for(no_other_orca, 30):
+        skip("another Orca runs for this user, and Orca starts only once")
     # Qt looks for a screen reader only as it starts: Orca runs first.
     processes.append(subprocess.Popen(["orca", "--debug-file", debug_output.path],
                                       env=environment, stdout=subprocess.DEVNULL,
@@ -259,6 +265,7 @@ finally:
             process.wait(10)
         except subprocess.TimeoutExpired:
             process.kill()
+            process.wait()
     if failures and os.environ.get("DSTUTOR_KEEP_ORCA_LOG"):
         with open(os.environ["DSTUTOR_KEEP_ORCA_LOG"], "w") as kept:
             kept.write(debug_output.text())
