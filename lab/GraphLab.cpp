@@ -6,6 +6,7 @@
 #include "lab/AlgorithmTraceWindow.h"
 #include "lab/CompanionPlacement.h"
 #include "lab/PictureExport.h"
+#include "lab/RunAnnouncer.h"
 #include "lab/TraceFormat.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/TDialogs.h"
@@ -363,8 +364,9 @@ void AttachGraphLabs(const std::vector<GraphWindowEntry>& windows) {
     for (const GraphWindowEntry& entry : windows) {
         if (entry.window == nullptr || entry.algorithm == nullptr || LabOf(entry.window))
             continue;
-        // Owned by the window's Qt window, which deletes it with itself.
-        new GraphLab(*entry.window, *entry.algorithm);
+        // Owned by the window's Qt window, which deletes them with itself.
+        const auto* lab = new GraphLab(*entry.window, *entry.algorithm);
+        new RunAnnouncer(*entry.window, *lab);
     }
 }
 

@@ -14,6 +14,7 @@ DSTUTOR_TEST_PACKAGES=(
     xvfb xauth openbox libx11-dev libxtst-dev libxext-dev
     dpkg-dev file appstream desktop-file-utils lintian
     python3-pyatspi at-spi2-core dbus-daemon
+    orca speech-dispatcher
     qt6-svg-dev
     xfwm4 dbus-bin fonts-noto-core
 )

@@ -3,6 +3,7 @@
 
 #include "ui/FormWindow.h"
 #include "ui/ScreenBoxOf.h"
+#include "ui/SpokenWindowName.h"
 #include "ui/TControl.h"
 #include "ui/TPopupMenu.h"
 #include "ui/TScreen.h"
@@ -163,7 +164,7 @@ void TForm::SystemMovedOrResized() {
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
     window_->setWindowTitle(QString::fromStdString(caption));
-    window_->setAccessibleName(QString::fromStdString(caption));
+    window_->setAccessibleName(QString::fromStdString(SpokenWindowName(caption)));
 }
 
 void TForm::SetTabGroup(TControl* leader, const std::vector<TControl*>& followers) {

@@ -79,25 +79,26 @@ class TabOrderTest : public QObject {
             Form3->Show();
             return static_cast<TForm*>(Form3);
         }} << QStringList{"Button1", "Button5", "Button3", "Button2", "Button4"};
-        // The chooser stands in the first row though the window makes it last.
+        // The chooser stands in the first row though the window makes it last; the state labels
+        // come after every control, top to bottom.
         QTest::newRow("Dijkstra window") << Visit{[] {
             Form3->Show();
             Form3->Button3->Click();
             return static_cast<TForm*>(Form4);
-        }} << QStringList{"Edit1",       "ComboBox1", "Button1", "Button3", "Button5",
-                          "StringGrid1", "Button2",   "Button4", "Memo1"};
+        }} << QStringList{"Edit1",   "ComboBox1", "Button1", "Button3", "Button5", "StringGrid1",
+                          "Button2", "Button4",   "Memo1",   "Label2",  "Label3",  "Label5"};
         QTest::newRow("breadth-first window") << Visit{[] {
             Form3->Show();
             Form3->Button1->Click();
             return static_cast<TForm*>(Form12);
-        }} << QStringList{"Edit1",       "ComboBox2", "Button1", "Button3", "Button5",
-                          "StringGrid1", "Button2",   "Button4", "Memo1"};
+        }} << QStringList{"Edit1",   "ComboBox2", "Button1", "Button3", "Button5", "StringGrid1",
+                          "Button2", "Button4",   "Memo1",   "Label2",  "Label3"};
         QTest::newRow("spanning tree window") << Visit{[] {
             Form3->Show();
             Form3->Button2->Click();
             return static_cast<TForm*>(Form14);
-        }} << QStringList{"Edit1",       "Button1", "Button3", "Button5",
-                          "StringGrid1", "Button2", "Button4", "Memo1"};
+        }} << QStringList{"Edit1",   "Button1", "Button3", "Button5", "StringGrid1", "Button2",
+                          "Button4", "Memo1",   "Label3",  "Label4",  "Label5"};
         QTest::newRow("stack page") << Visit{[] {
             Form5->Show();
             return static_cast<TForm*>(Form5);

@@ -17,22 +17,13 @@ import subprocess
 import sys
 import time
 
-SKIP = 77
+# The shared module is imported from the source tree, which stays free of compiled copies.
+sys.dont_write_bytecode = True
+from a11y_session import check, enter_private_session, failures, skip, start_xvfb, wait_for
+
 SESSION_MARK = "DSTUTOR_ATSPI_SESSION"
 
-
-def skip(reason):
-    print("SKIP:", reason)
-    sys.exit(SKIP)
-
-
-# A D-Bus session of our own, so that the accessibility bus and registry belong to this test.
-if os.environ.get(SESSION_MARK) != "1":
-    runner = shutil.which("dbus-run-session")
-    if runner is None:
-        skip("dbus-run-session (Debian package dbus-daemon) is not installed")
-    os.environ[SESSION_MARK] = "1"
-    os.execv(runner, [runner, "--", sys.executable] + sys.argv)
+enter_private_session(SESSION_MARK)
 
 if shutil.which("Xvfb") is None:
     skip("Xvfb is not installed")
@@ -47,40 +38,6 @@ except ImportError:
 from html.parser import HTMLParser
 
 PROGRAM, SAMPLES, PAGES = sys.argv[1], sys.argv[2], sys.argv[3]
-failures = []
-
-
-def check(condition, what):
-    print(("ok:   " if condition else "FAIL: ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def wait_for(probe, seconds=30):
-    """The first true value of probe(), or None once the bound has passed."""
-    end = time.monotonic() + seconds
-    while True:
-        value = probe()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(0.05)
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        byte = os.read(read_end, 1)
-        if not byte:
-            break
-        number += byte
-    os.close(read_end)
-    return server, ":" + number.decode().strip()
 
 
 def children(node):
@@ -328,8 +285,8 @@ try:
         sys.exit(1)
     app.set_cache_mask(Atspi.Cache.NONE)
 
-    main = wait_for(lambda: top_window(app, "main"))
-    check(main is not None, "the main menu window is named by its caption")
+    main = wait_for(lambda: top_window(app, "Главное меню"))
+    check(main is not None, "the main menu window is named \"Главное меню\"")
     if main is None:
         sys.exit(1)
     check(main.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
@@ -341,8 +298,8 @@ try:
 
     # Page windows pass the engine's views on: the window opened after another one's reads its
     # own page.
-    for button, caption, page in (("СТРУКТУРЫ ДАННЫХ", "structure", "структуры данных"),
-                                  ("помощь", "help", "help")):
+    for button, caption, page in (("СТРУКТУРЫ ДАННЫХ", "Структуры данных", "структуры данных"),
+                                  ("помощь", "Помощь", "help")):
         press(find(main, pyatspi.ROLE_PUSH_BUTTON, button))
         window = wait_for(lambda: top_window(app, caption))
         if check(window is not None, "\"%s\" opens its page window" % button):
@@ -358,7 +315,7 @@ try:
         sys.exit(1)
 
     press(graphs)
-    topics = wait_for(lambda: top_window(app, "graph"))
+    topics = wait_for(lambda: top_window(app, "Графы: темы"))
     check(topics is not None, "\"графы\" opens the graph topic menu")
     kruskal_button = topics and wait_for(
         lambda: find(topics, pyatspi.ROLE_PUSH_BUTTON, "Алгоритм Краскала"))
@@ -483,7 +440,7 @@ try:
     stacks = wait_for(lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "стеки"))
     if check(stacks is not None, "pressing \"Полустатические СД\" shows \"стеки\""):
         press(stacks)
-        page = wait_for(lambda: top_window(app, "stack"))
+        page = wait_for(lambda: top_window(app, "Стек"))
         if page is not None:
             check_page_text(page, "Стек", "the stack page")
         example = page and wait_for(lambda: find(page, pyatspi.ROLE_PUSH_BUTTON, "пример"))
