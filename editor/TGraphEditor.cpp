@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/TGraphEditor.h"
 
+#include "editor/GraphChangeText.h"
 #include "editor/GraphFileWriter.h"
 #include "editor/TypedNumber.h"
 #include "graph/GraphFile.h"
@@ -39,7 +40,8 @@ bool IsMissing(const std::string& path) {
 TGraphEditor::TGraphEditor()
     : TForm("GraphEditor"), Tools(*this), Drawing(*this), Typed(*this), Lists(*this),
       Preview(*this), Warned(*this),
-      view_(EditorLayout::PreferredAreaPixels, EditorLayout::PreferredAreaPixels) {
+      view_(EditorLayout::PreferredAreaPixels, EditorLayout::PreferredAreaPixels),
+      notice_(new SpokenNotice(ClientWidget())) {
     ScrollBarHorizontal = Make<TScrollBar>("ScrollBarHorizontal");
     ScrollBarVertical = Make<TScrollBar>("ScrollBarVertical");
     ScrollBarHorizontal->SetKind(TScrollBarKind::Horizontal);
@@ -286,6 +288,9 @@ void TGraphEditor::Apply(EditResult result) {
 
 void TGraphEditor::Refresh() {
     const EditorGraph& graph = document_.Graph();
+    if (const std::string change = GraphChangeText(said_, graph); !change.empty())
+        notice_->Say(QString::fromStdString(change));
+    said_ = graph;
     if (selectedVertex_ > graph.VertexCount())
         selectedVertex_ = 0;
     if (selectedEdge_ > graph.EdgeCount())

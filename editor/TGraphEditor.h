@@ -13,6 +13,7 @@
 #include "editor/GraphWarnings.h"
 #include "editor/GraphWindowTarget.h"
 #include "graph/GraphPicture.h"
+#include "ui/SpokenNotice.h"
 #include "ui/TForm.h"
 #include "ui/TScrollBar.h"
 
@@ -55,6 +56,8 @@ class TGraphEditor : public TForm {
     const std::string& FileName() const { return fileName_; }
     const std::vector<GraphWarning>& Warnings() const { return warnings_; }
     const GraphPicture& PreviewPicture() const { return preview_; }
+    // What the screen reader was last told of the graph.
+    QString Spoken() const { return notice_->Said(); }
     const EditorView& View() const { return view_; }
     const EditorLayout& Layout() const { return layout_; }
     // How the chosen graph window reads the file.
@@ -125,6 +128,9 @@ class TGraphEditor : public TForm {
     std::vector<GraphWarning> warnings_;
     GraphPicture preview_;
     EditorView view_;
+    // Says every change of the graph to a screen reader, from the graph last said.
+    SpokenNotice* notice_;
+    EditorGraph said_;
     EditorLayout layout_;
     bool laying_ = false;
     // The frame that the window's size was last chosen for: the window manager may report

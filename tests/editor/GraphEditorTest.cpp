@@ -156,10 +156,12 @@ class GraphEditorTest : public QObject {
     void everyEditByKeyboardAlone() {
         TGraphEditor& e = Editor();
         QWidget* list = e.Lists.ListVertices->Widget();
+        // What the graph file holds after each step, and what a screen reader is told.
         struct Step {
             const char* what;
             std::function<void()> keys;
             const char* file;
+            const char* spoken;
         };
         const std::vector<Step> steps = {
             {"add (1, 2)",
@@ -168,65 +170,71 @@ class GraphEditorTest : public QObject {
                  Type(e.Typed.EditY, "2");
                  Press(e.Typed.ButtonAddVertex);
              },
-             "1 0|1 2|"},
+             "1 0|1 2|", "вершина 1 добавлена: (1, 2); граф: 1 вершина, 0 рёбер"},
             {"add with an exponent and a decimal comma",
              [&] {
                  Type(e.Typed.EditX, "-3.5e2");
                  Type(e.Typed.EditY, "0,5");
                  Press(e.Typed.ButtonAddVertex);
              },
-             "2 0|1 2|-350 0.5|"},
+             "2 0|1 2|-350 0.5|", "вершина 2 добавлена: (-350, 0.5); граф: 2 вершины, 0 рёбер"},
             {"edge 1-2",
              [&] {
                  Type(e.Typed.EditFrom, "1");
                  Type(e.Typed.EditTo, "2");
                  Press(e.Typed.ButtonToggleEdge);
              },
-             "2 1|1 2|-350 0.5|1 2|"},
+             "2 1|1 2|-350 0.5|1 2|", "ребро 1–2 добавлено; граф: 2 вершины, 1 ребро"},
             {"pick vertex 2 in the list and move it",
              [&] {
                  ArrowTo(e.Lists.ListVertices, 1);
                  Type(e.Typed.EditX, "4");
                  Press(e.Typed.ButtonMoveVertex);
              },
-             "2 1|1 2|4 0.5|1 2|"},
+             "2 1|1 2|4 0.5|1 2|", "вершина 2 перемещена в (4, 0.5)"},
             {"pick the edge in its list and delete it",
              [&] {
                  ArrowTo(e.Lists.ListEdges, 0);
                  Keys(e.Lists.ListEdges->Widget(), Qt::Key_Delete);
              },
-             "2 0|1 2|4 0.5|"},
-            {"undo", [&] { Keys(list, Qt::Key_Z, Qt::ControlModifier); }, "2 1|1 2|4 0.5|1 2|"},
-            {"redo", [&] { Keys(list, Qt::Key_Y, Qt::ControlModifier); }, "2 0|1 2|4 0.5|"},
+             "2 0|1 2|4 0.5|", "ребро 1–2 убрано; граф: 2 вершины, 0 рёбер"},
+            {"undo", [&] { Keys(list, Qt::Key_Z, Qt::ControlModifier); }, "2 1|1 2|4 0.5|1 2|",
+             "ребро 1–2 добавлено; граф: 2 вершины, 1 ребро"},
+            {"redo", [&] { Keys(list, Qt::Key_Y, Qt::ControlModifier); }, "2 0|1 2|4 0.5|",
+             "ребро 1–2 убрано; граф: 2 вершины, 0 рёбер"},
             {"undo again", [&] { Keys(list, Qt::Key_Z, Qt::ControlModifier); },
-             "2 1|1 2|4 0.5|1 2|"},
+             "2 1|1 2|4 0.5|1 2|", "ребро 1–2 добавлено; граф: 2 вершины, 1 ребро"},
             {"delete vertex 1 by number",
              [&] {
                  Type(e.Typed.EditVertex, "1");
                  Press(e.Typed.ButtonDeleteVertex);
              },
-             "1 0|4 0.5|"},
-            {"undo by its button", [&] { Press(e.Tools.ButtonUndo); }, "2 1|1 2|4 0.5|1 2|"},
+             "1 0|4 0.5|", "вершина 1 удалена; граф: 1 вершина, 0 рёбер"},
+            {"undo by its button", [&] { Press(e.Tools.ButtonUndo); }, "2 1|1 2|4 0.5|1 2|",
+             "вершина 1 добавлена: (1, 2); граф: 2 вершины, 1 ребро"},
             {"a self-loop",
              [&] {
                  Type(e.Typed.EditFrom, "2");
                  Type(e.Typed.EditTo, "2");
                  Press(e.Typed.ButtonToggleEdge);
              },
-             "2 2|1 2|4 0.5|1 2|2 2|"},
+             "2 2|1 2|4 0.5|1 2|2 2|", "ребро 2–2 добавлено; граф: 2 вершины, 2 ребра"},
             {"the same pair again removes it", [&] { Press(e.Typed.ButtonToggleEdge); },
-             "2 1|1 2|4 0.5|1 2|"},
+             "2 1|1 2|4 0.5|1 2|", "ребро 2–2 убрано; граф: 2 вершины, 1 ребро"},
             {"pick vertex 1 and press Delete",
              [&] {
                  ArrowTo(e.Lists.ListVertices, 0);
                  Keys(list, Qt::Key_Delete);
              },
-             "1 0|4 0.5|"},
-            {"redo after an edit does nothing", [&] { Press(e.Tools.ButtonRedo); }, "1 0|4 0.5|"},
+             "1 0|4 0.5|", "вершина 1 удалена; граф: 1 вершина, 0 рёбер"},
+            {"redo after an edit does nothing", [&] { Press(e.Tools.ButtonRedo); }, "1 0|4 0.5|",
+             "вершина 1 удалена; граф: 1 вершина, 0 рёбер"},
         };
         for (const Step& step : steps) {
             step.keys();
             QVERIFY2(Compact(e) == step.file, (std::string(step.what) + ": " + Compact(e)).c_str());
+            QVERIFY2(e.Spoken() == QString::fromUtf8(step.spoken),
+                     (std::string(step.what) + ": " + e.Spoken().toStdString()).c_str());
         }
         QVERIFY(Dialogs().MessageTexts().empty());
 
