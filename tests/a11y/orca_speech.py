@@ -113,7 +113,7 @@ class Listener:
 # registry gives a symbol with the modifiers it needs of its own, dropping the Shift or Control
 # held around it.
 KEYS = {"Tab": 23, "Return": 36, "Escape": 9, "Down": 116, "F8": 74, "F9": 75, "r": 27,
-        "Shift": 50, "Control": 37}
+        "e": 26, "1": 10, "3": 12, "Shift": 50, "Control": 37}
 
 
 def key(name, held=None):
@@ -257,6 +257,29 @@ try:
     key("F8")
     check(listener.heard(r"Задача решена") is not None,
           "the final message is spoken (heard %s)" % listener.since())
+
+    # The graph in the editor (Ctrl+E), an edge added by keyboard: the change is spoken.
+    key("Return")
+    listener.mark()
+    key("e", held="Control")
+    check(listener.heard("редактор графа", 30) is not None,
+          "Ctrl+E opens the editor (heard %s)" % listener.since())
+    check(tab_to(listener, "ребро из", 40), "Tab reaches the edge's first box (heard %s)"
+          % listener.since())
+    listener.mark()
+    key("1")
+    listener.heard(r"^1 $", 5)
+    check(tab_to(listener, "в text", 2), "Tab reaches the edge's second box (heard %s)"
+          % listener.since())
+    listener.mark()
+    key("3")
+    listener.heard(r"^3 $", 5)
+    check(tab_to(listener, "добавить или убрать ребро", 3), "Tab reaches the edge button "
+          "(heard %s)" % listener.since())
+    listener.mark()
+    key("Return")
+    check(listener.heard(r"^notification ребро 1–3 добавлено; граф: 6 вершин, 8 рёбер\.?$")
+          is not None, "the editor's change is spoken (heard %s)" % listener.since())
 finally:
     for process in reversed(processes):
         process.terminate()
