@@ -223,10 +223,18 @@ class FullSizeWindows {
         EXPECT_TRUE(x_.WaitForNoWindow(title)) << title;
     }
 
+    // Opens both branches one after the other, each once its button's lines are drawn. A click
+    // that reaches the menu as it becomes active again is the activation's (which lays the menu
+    // out with both branches closed), not the button's: such a branch is clicked once more.
     void OpenBranches() {
-        x_.Click(At(Centre(MainMenu::SemiStatic)));
-        x_.Click(At(Centre(MainMenu::NonLinear)));
-        EXPECT_TRUE(x_.WaitUntil([&] { return SpineDrawn(SemiStatic) && SpineDrawn(NonLinear); }));
+        for (const auto& [button, spine] : {std::pair{MainMenu::SemiStatic, SemiStatic},
+                                            std::pair{MainMenu::NonLinear, NonLinear}}) {
+            x_.Click(At(Centre(button)));
+            if (!x_.WaitUntil([&] { return SpineDrawn(spine); }, std::chrono::seconds(5)))
+                x_.Click(At(Centre(button)));
+        }
+        EXPECT_TRUE(x_.WaitUntil([&] { return SpineDrawn(SemiStatic) && SpineDrawn(NonLinear); }))
+            << "the branches did not open in round " << round_;
     }
 
     // Once the main menu is active again, a branch that its activation closed has no lines left.

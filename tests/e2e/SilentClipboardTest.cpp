@@ -24,26 +24,38 @@ const std::string Samples = DSTUTOR_SAMPLES;
 
 enum class Paste { Keys, MiddleClick };
 
+// The window's place once the window manager has framed it and it has kept still for a moment:
+// a click at a place read sooner can land where the window no longer is.
+QRect SettledWindow(XSession& x, const std::string& title) {
+    QRect place;
+    x.WaitUntil([&] {
+        place = x.FindWindow(title);
+        return !place.isEmpty() && x.StaysFor([&] { return x.FindWindow(title) == place; },
+                                              std::chrono::milliseconds(300));
+    });
+    return place;
+}
+
 class SilentOwner : public testing::TestWithParam<Paste> {};
 
 TEST_P(SilentOwner, IsAskedOnce) {
     XSession x(XSession::WindowManager::Openbox);
     ASSERT_TRUE(x.Ready());
     ASSERT_TRUE(x.Start(Program, Samples));
-    QRect main = x.WaitForWindow("main");
+    QRect main = SettledWindow(x, "main");
     ASSERT_FALSE(main.isEmpty());
     x.Click(main.topLeft() + Centre(MainMenu::NonLinear));
     ASSERT_TRUE(x.WaitUntil([&] {
         x.Click(main.topLeft() + Centre(MainMenu::Graphs));
         return !x.FindWindow("graph").isEmpty();
     }));
-    const QRect graph = x.WaitForWindow("graph");
+    const QRect graph = SettledWindow(x, "graph");
     const std::string title = "Алгоритм Дейкстры";
     ASSERT_TRUE(x.WaitUntil([&] {
         x.Click(graph.topLeft() + Centre(GraphMenu::Dijkstra));
         return !x.FindWindow(title).isEmpty();
     }));
-    const QRect window = x.WaitForWindow(title);
+    const QRect window = SettledWindow(x, title);
     x.Click(window.topLeft() + Centre(DijkstraWindow::FileBox));
 
     // An owner of both selections that receives every question and answers none.
