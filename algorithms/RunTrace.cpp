@@ -7,6 +7,7 @@
 #include "algorithms/GraphAlgorithm.h"
 #include "algorithms/SpanningTreeRun.h"
 #include "algorithms/StateLabelText.h"
+#include "text/CountedText.h"
 #include "text/NumberText.h"
 
 #include <algorithm>
@@ -37,19 +38,6 @@ std::vector<int> Range(int first, int last) {
     std::vector<int> lines(static_cast<std::size_t>(last - first + 1));
     std::iota(lines.begin(), lines.end(), first);
     return lines;
-}
-
-// "вершин", "вершины", "вершина" for a count.
-std::string CountForm(int count, const char* one, const char* few, const char* many) {
-    const int tens = count % 100;
-    const int units = count % 10;
-    if (tens >= 11 && tens <= 14)
-        return many;
-    if (units == 1)
-        return one;
-    if (units >= 2 && units <= 4)
-        return few;
-    return many;
 }
 
 // A distance as the d= label shows it, without its blanks.

@@ -2,9 +2,12 @@
 #include "editor/GraphChangeText.h"
 
 #include "editor/GraphFileWriter.h"
+#include "text/CountedText.h"
 #include "text/NumberText.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,30 +20,17 @@ std::string Edge(const GraphEdgeRecord& e) {
     return IntToStr(e.from) + "–" + IntToStr(e.to);
 }
 
-// "вершин", "вершина", "вершины" for a count.
-std::string CountForm(int count, const char* one, const char* few, const char* many) {
-    const int tens = count % 100;
-    const int units = count % 10;
-    if (tens >= 11 && tens <= 14)
-        return many;
-    if (units == 1)
-        return one;
-    if (units >= 2 && units <= 4)
-        return few;
-    return many;
-}
-
 // The edges of one list that the other lacks, each record counted as often as it stands.
-std::vector<GraphEdgeRecord> Missing(const std::vector<GraphEdgeRecord>& from,
+std::vector<GraphEdgeRecord> Missing(std::vector<GraphEdgeRecord> from,
                                      std::vector<GraphEdgeRecord> other) {
+    const auto less = [](const GraphEdgeRecord& a, const GraphEdgeRecord& b) {
+        return std::pair(a.from, a.to) < std::pair(b.from, b.to);
+    };
+    std::sort(from.begin(), from.end(), less);
+    std::sort(other.begin(), other.end(), less);
     std::vector<GraphEdgeRecord> missing;
-    for (const GraphEdgeRecord& edge : from) {
-        const auto found = std::find(other.begin(), other.end(), edge);
-        if (found == other.end())
-            missing.push_back(edge);
-        else
-            other.erase(found);
-    }
+    std::set_difference(from.begin(), from.end(), other.begin(), other.end(),
+                        std::back_inserter(missing), less);
     return missing;
 }
 
@@ -83,8 +73,8 @@ std::string GraphChangeText(const EditorGraph& before, const EditorGraph& after)
         text += (text.empty() ? "" : "; ") + part;
     const int m1 = after.EdgeCount();
     if (n1 != n0 || m1 != before.EdgeCount() || parts.empty())
-        text += std::string(text.empty() ? "" : "; ") + "граф: " + IntToStr(n1) + " " +
-                CountForm(n1, "вершина", "вершины", "вершин") + ", " + IntToStr(m1) + " " +
-                CountForm(m1, "ребро", "ребра", "рёбер");
+        text += std::string(text.empty() ? "" : "; ") +
+                "граф: " + CountedText(n1, "вершина", "вершины", "вершин") + ", " +
+                CountedText(m1, "ребро", "ребра", "рёбер");
     return text;
 }

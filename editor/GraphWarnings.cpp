@@ -3,6 +3,7 @@
 
 #include "algorithms/StateLabelText.h"
 #include "graph/GraphLayout.h"
+#include "text/CountedText.h"
 #include "text/NumberText.h"
 
 #include <algorithm>
@@ -28,10 +29,7 @@ std::string ListText(const std::vector<int>& vertices) {
 
 // "2 раза", "5 раз", "22 раза", "12 раз".
 std::string TimesText(int count) {
-    const int last = count % 10;
-    const int lastTwo = count % 100;
-    const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-    return IntToStr(count) + (few ? " раза" : " раз");
+    return CountedText(count, "раз", "раза", "раз");
 }
 
 struct Pixel {

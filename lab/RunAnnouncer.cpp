@@ -5,24 +5,10 @@
 #include "lab/AlgorithmTraceWindow.h"
 #include "lab/GraphLab.h"
 #include "lab/StateWords.h"
+#include "text/CountedText.h"
 #include "ui/SpokenNotice.h"
 
 #include <QWidget>
-
-namespace {
-
-// The Russian noun for a count: 1 вершина, 2 вершины, 5 вершин.
-QString Counted(int count, const char* one, const char* few, const char* many) {
-    const int tens = count % 100;
-    const int units = count % 10;
-    const char* word = (tens >= 11 && tens <= 14)   ? many
-                       : units == 1                 ? one
-                       : (units >= 2 && units <= 4) ? few
-                                                    : many;
-    return QString("%1 %2").arg(count).arg(QString::fromUtf8(word));
-}
-
-} // namespace
 
 RunAnnouncer::RunAnnouncer(TGraphWindow& window, const GraphLab& lab)
     : QObject(window.ClientWidget()), window_(window), lab_(lab),
@@ -60,8 +46,9 @@ QString RunAnnouncer::GraphWords() const {
     const TGraphData& graph = window_.Graph();
     if (graph.n == 0)
         return "граф не загружен";
-    return "граф: " + Counted(graph.n, "вершина", "вершины", "вершин") + ", " +
-           Counted(graph.m, "ребро", "ребра", "рёбер");
+    return "граф: " +
+           QString::fromStdString(CountedText(graph.n, "вершина", "вершины", "вершин") + ", " +
+                                  CountedText(graph.m, "ребро", "ребра", "рёбер"));
 }
 
 void RunAnnouncer::RunChanged(GraphRunEvent event) {
