@@ -170,8 +170,12 @@ class FullSizeWindows {
     bool Start() {
         if (!x_.Start(Program, Samples))
             return false;
-        main_ = x_.WaitForWindow("main");
-        if (main_.isEmpty() || !AtItsPlace("main"))
+        if (x_.WaitForWindow("main").isEmpty() || !AtItsPlace("main"))
+            return false;
+        // The client area as the framed window has it: read at the first mapping, it can still
+        // be where the window stood before the window manager framed it.
+        main_ = SettledWindow(x_, "main");
+        if (main_.isEmpty())
             return false;
         if (!x_.WaitUntil([&] { return x_.Pixel(At(MainMenu::Stem)) == Black(); }))
             return false;
